@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/models/test_result.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+class UserProgressRepository;
+
+// Everything the learner has done, in memory. Each change is made in memory, announced with
+// one changed() signal, then written through the progress store.
+class UserProgressProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(int streakDays READ streakDays NOTIFY changed)
+    Q_PROPERTY(double averageScore READ averageScore NOTIFY changed)
+    Q_PROPERTY(int testResultCount READ testResultCount NOTIFY changed)
+    Q_PROPERTY(QStringList bookmarkedQuestionIds READ bookmarkedQuestionIds NOTIFY changed)
+    Q_PROPERTY(QStringList favoriteFormulaIds READ favoriteFormulaIds NOTIFY changed)
+    Q_PROPERTY(QStringList errorLogQuestionIds READ errorLogQuestionIds NOTIFY changed)
+    Q_PROPERTY(QStringList revisedChapterIds READ revisedChapterIds NOTIFY changed)
+    Q_PROPERTY(QVariantList crashCourseDoneDays READ crashCourseDoneDaysForQml NOTIFY changed)
+
+public:
+    explicit UserProgressProvider(UserProgressRepository& repository, QObject* parent = nullptr);
+
+    // The app's one holder, made on first use; its load starts at once.
+    static UserProgressProvider* instance();
+    static UserProgressProvider* create(QQmlEngine*, QJSEngine*);
+
+    QString displayName() const { return m_displayName; }
+    const std::vector<TestResult>& testResults() const { return m_testResults; } // newest first
+    QStringList bookmarkedQuestionIds() const { return m_bookmarkedQuestionIds; }
+    QStringList favoriteFormulaIds() const { return m_favoriteFormulaIds; }
+    QStringList errorLogQuestionIds() const { return m_errorLogQuestionIds; }
+    QStringList revisedChapterIds() const { return m_revisedChapterIds; }
+    QList<int> crashCourseDoneDays() const { return m_crashCourseDoneDays; }
+
+    int streakDays() const { return int(m_crashCourseDoneDays.size()); }
+    double averageScore() const;
+    int testResultCount() const { return int(m_testResults.size()); }
+
+    // The one load of the run: every call awaits the same operation.
+    QCoro::Task<void> load();
+    QCoro::Task<void> setDisplayName(QString name);
+    QCoro::Task<void> addTestResult(TestResult result);
+    QCoro::Task<void> addErrorLogQuestions(QStringList questionIds);
+    QCoro::Task<void> removeErrorLogQuestion(QString questionId);
+    QCoro::Task<void> toggleBookmark(QString questionId);
+    QCoro::Task<void> toggleFavoriteFormula(QString formulaId);
+    QCoro::Task<void> setChapterRevised(QString chapterId, bool revised);
+    QCoro::Task<void> toggleCrashCourseDay(int day);
+
+    // Starters for pages, which do not await.
+    Q_INVOKABLE void runSetDisplayName(const QString& name);
+    Q_INVOKABLE void runRemoveErrorLogQuestion(const QString& questionId);
+    Q_INVOKABLE void runToggleBookmark(const QString& questionId);
+    Q_INVOKABLE void runToggleFavoriteFormula(const QString& formulaId);
+    Q_INVOKABLE void runSetChapterRevised(const QString& chapterId, bool revised);
+    Q_INVOKABLE void runToggleCrashCourseDay(int day);
+
+signals:
+    void changed();
+
+private:
+    QCoro::Task<void> doLoad();
+    QVariantList crashCourseDoneDaysForQml() const;
+
+    UserProgressRepository& m_repository;
+    QString m_displayName = QStringLiteral("Aspirant");
+    QList<int> m_crashCourseDoneDays;
+    QStringList m_bookmarkedQuestionIds;
+    QStringList m_favoriteFormulaIds;
+    QStringList m_errorLogQuestionIds;
+    QStringList m_revisedChapterIds;
+    std::vector<TestResult> m_testResults;
+    std::optional<QCoro::Task<void>> m_loadOperation;
+};

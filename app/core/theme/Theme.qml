@@ -1,0 +1,27 @@
+pragma Singleton
+import QtQuick
+import Veltrasa
+
+// The colours in force, following ThemeProvider; a mode change cross-fades every colour.
+QtObject {
+    readonly property bool dark: ThemeProvider.dark
+    readonly property var scheme: AppTheme.colors(dark)
+
+    property color pageBackground: scheme.pageBackground
+    property color topBarText: scheme.topBarText
+    property color surface: scheme.surface
+    property color chipBackground: scheme.chipBackground
+    property color unselectedTab: scheme.unselectedTab
+    property color divider: scheme.divider
+    property color text: scheme.text
+    property color secondaryText: scheme.secondaryText
+
+    Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on topBarText { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on surface { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on chipBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on unselectedTab { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on divider { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on text { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on secondaryText { ColorAnimation { duration: AppTheme.crossFadeMs } }
+}

@@ -1,0 +1,27 @@
+#include "core/theme/app_theme.h"
+
+ThemeColors AppTheme::base(Brightness brightness)
+{
+    ThemeColors colors;
+    colors.dark = brightness == Brightness::Dark;
+    if (colors.dark) {
+        colors.pageBackground = QColor(0x0E, 0x12, 0x20);
+        colors.topBarText = QColor(0xF2, 0xF4, 0xFA);
+        colors.surface = QColor(0x17, 0x1C, 0x2E);
+        colors.chipBackground = QColor(0x17, 0x1C, 0x2E);
+        colors.unselectedTab = QColor(0xA0, 0xA7, 0xC0);
+        colors.divider = QColor::fromRgbF(1, 1, 1, 0.08f);
+        colors.text = QColor(0xF2, 0xF4, 0xFA);
+        colors.secondaryText = QColor(0xA0, 0xA7, 0xC0);
+    } else {
+        colors.pageBackground = QColor(0xF6, 0xF7, 0xFB);
+        colors.topBarText = QColor(0x1A, 0x1F, 0x36);
+        colors.surface = QColor(Qt::white);
+        colors.chipBackground = QColor(0xF6, 0xF7, 0xFB);
+        colors.unselectedTab = grey();
+        colors.divider = QColor::fromRgbF(0, 0, 0, 0.08f);
+        colors.text = QColor(0x1A, 0x1F, 0x36);
+        colors.secondaryText = grey();
+    }
+    return colors;
+}

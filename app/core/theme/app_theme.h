@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The colours that differ between the light and the dark theme.
+struct ThemeColors {
+    Q_GADGET
+    Q_PROPERTY(bool dark MEMBER dark CONSTANT)
+    Q_PROPERTY(QColor pageBackground MEMBER pageBackground CONSTANT)
+    Q_PROPERTY(QColor topBarText MEMBER topBarText CONSTANT)
+    Q_PROPERTY(QColor surface MEMBER surface CONSTANT)
+    Q_PROPERTY(QColor chipBackground MEMBER chipBackground CONSTANT)
+    Q_PROPERTY(QColor unselectedTab MEMBER unselectedTab CONSTANT)
+    Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
+    Q_PROPERTY(QColor text MEMBER text CONSTANT)
+    Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
+
+public:
+    bool dark = false;
+    QColor pageBackground;
+    QColor topBarText;
+    QColor surface;
+    QColor chipBackground;
+    QColor unselectedTab;
+    QColor divider;
+    QColor text;          // body text on the page and on surfaces
+    QColor secondaryText; // small print
+};
+
+// The app's two themes from one recipe, and the palette and sizes every page shares.
+class AppTheme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QColor navy READ navy CONSTANT)
+    Q_PROPERTY(QColor deepNavy READ deepNavy CONSTANT)
+    Q_PROPERTY(QColor orange READ orange CONSTANT)
+    Q_PROPERTY(QColor red READ red CONSTANT)
+    Q_PROPERTY(QColor green READ green CONSTANT)
+    Q_PROPERTY(QColor amber READ amber CONSTANT)
+    Q_PROPERTY(QColor darkGreen READ darkGreen CONSTANT)
+    Q_PROPERTY(QColor grey READ grey CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
+    Q_PROPERTY(int crossFadeMs READ crossFadeMs CONSTANT)
+    Q_PROPERTY(int cardRadius READ cardRadius CONSTANT)
+    Q_PROPERTY(int chipRadius READ chipRadius CONSTANT)
+    Q_PROPERTY(int buttonRadius READ buttonRadius CONSTANT)
+    Q_PROPERTY(double outlinedBorderWidth READ outlinedBorderWidth CONSTANT)
+    Q_PROPERTY(int messageRadius READ messageRadius CONSTANT)
+    Q_PROPERTY(int topBarTitleSize READ topBarTitleSize CONSTANT)
+    Q_PROPERTY(int chipLabelSize READ chipLabelSize CONSTANT)
+    Q_PROPERTY(int buttonLabelSize READ buttonLabelSize CONSTANT)
+    Q_PROPERTY(int bottomBarElevation READ bottomBarElevation CONSTANT)
+    Q_PROPERTY(int formMaxWidth READ formMaxWidth CONSTANT)
+    Q_PROPERTY(int wideLayoutMinWidth READ wideLayoutMinWidth CONSTANT)
+    Q_PROPERTY(int messageDurationMs READ messageDurationMs CONSTANT)
+
+public:
+    enum class Brightness { Light, Dark };
+
+    static ThemeColors base(Brightness brightness);
+    static ThemeColors light() { return base(Brightness::Light); }
+    static ThemeColors dark() { return base(Brightness::Dark); }
+    Q_INVOKABLE ThemeColors colors(bool dark) const { return base(dark ? Brightness::Dark : Brightness::Light); }
+
+    static QColor navy() { return QColor(0x1A, 0x3C, 0x8E); }
+    static QColor deepNavy() { return QColor(0x0F, 0x25, 0x57); }
+    static QColor orange() { return QColor(0xFF, 0x8A, 0x00); }
+    static QColor red() { return QColor(0xE5, 0x48, 0x4D); }
+    static QColor green() { return QColor(0x1F, 0xA3, 0x5E); }
+    static QColor amber() { return QColor(0xF2, 0xB7, 0x05); }
+    static QColor darkGreen() { return QColor(0x14, 0x2F, 0x29); }
+    static QColor grey() { return QColor(0x6B, 0x72, 0x80); }
+    static QString fontFamily() { return QStringLiteral("Inter"); }
+    static QString iconFontFamily() { return QStringLiteral("Material Icons"); }
+
+    static int crossFadeMs() { return 200; }
+    static int cardRadius() { return 16; }
+    static int chipRadius() { return 20; }
+    static int buttonRadius() { return 14; }
+    static double outlinedBorderWidth() { return 1.4; }
+    static int messageRadius() { return 12; }
+    static int topBarTitleSize() { return 20; }
+    static int chipLabelSize() { return 12; }
+    static int buttonLabelSize() { return 15; }
+    static int bottomBarElevation() { return 8; }
+    static int formMaxWidth() { return 420; }
+    static int wideLayoutMinWidth() { return 900; }
+    static int messageDurationMs() { return 4000; }
+};

@@ -1,0 +1,22 @@
+#include "core/utils/detached_task.h"
+
+#include <QtGlobal>
+#include <exception>
+
+namespace {
+
+QCoro::Task<void> awaitAndLog(QCoro::Task<void> task, const char* what)
+{
+    try {
+        co_await task;
+    } catch (const std::exception& error) {
+        qWarning("%s failed: %s", what, error.what());
+    }
+}
+
+} // namespace
+
+void runDetached(QCoro::Task<void> task, const char* what)
+{
+    awaitAndLog(std::move(task), what);
+}

@@ -1,0 +1,192 @@
+#include "data/datasources/local/local_jee_repository.h"
+
+#include "data/datasources/local/content_error.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+using JsonFields::Json;
+
+namespace {
+
+template <typename Record>
+struct Decoded {
+    SharedList<Record> list;
+    QString error;
+};
+
+// Runs on a worker thread: the interface thread never waits for the disk or the decoder.
+template <typename Record>
+Decoded<Record> readAndDecode(const QString& path, const QString& fileName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { nullptr, QStringLiteral("%1 cannot be read: %2").arg(fileName, file.errorString()) };
+    const QByteArray bytes = file.readAll();
+    const Json document = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
+    if (document.is_discarded())
+        return { nullptr, QStringLiteral("%1 is not valid JSON").arg(fileName) };
+    try {
+        auto records = JsonFields::decodeList<Record>(document);
+        if constexpr (std::is_same_v<Record, NewsArticle>) {
+            std::stable_sort(records.begin(), records.end(), [](const NewsArticle& a, const NewsArticle& b) {
+                return a.date.microsecondsSinceEpoch() > b.date.microsecondsSinceEpoch();
+            });
+        }
+        return { std::make_shared<const std::vector<Record>>(std::move(records)), {} };
+    } catch (const JsonFields::FormatError& error) {
+        return { nullptr, QStringLiteral("%1: %2").arg(fileName, error.message()) };
+    }
+}
+
+template <typename Record, typename Predicate>
+SharedList<Record> filtered(const std::vector<Record>& records, Predicate keep)
+{
+    auto result = std::make_shared<std::vector<Record>>();
+    std::copy_if(records.begin(), records.end(), std::back_inserter(*result), keep);
+    return result;
+}
+
+} // namespace
+
+LocalJeeRepository::LocalJeeRepository(QString assetRoot)
+    : m_assetRoot(std::move(assetRoot))
+{
+}
+
+QString LocalJeeRepository::dataFilePath(const QString& fileName) const
+{
+    return m_assetRoot + QStringLiteral("/assets/data/") + fileName;
+}
+
+template <typename Record>
+QCoro::Task<SharedList<Record>> LocalJeeRepository::loadList(SharedList<Record>& slot, QString fileName)
+{
+    if (slot)
+        co_return slot;
+    const QString path = dataFilePath(fileName);
+    Decoded<Record> decoded = co_await QtConcurrent::run([path, fileName] { return readAndDecode<Record>(path, fileName); });
+    if (!decoded.list)
+        throw ContentError(decoded.error);
+    slot = decoded.list;
+    co_return slot;
+}
+
+QCoro::Task<SharedList<Subject>> LocalJeeRepository::getSubjects()
+{
+    return loadList(m_subjects, QStringLiteral("subjects.json"));
+}
+
+QCoro::Task<SharedList<Chapter>> LocalJeeRepository::getChapters()
+{
+    return loadList(m_chapters, QStringLiteral("chapters.json"));
+}
+
+QCoro::Task<SharedList<Question>> LocalJeeRepository::allQuestionsFor(const QString& subjectId)
+{
+    // The file decides the subject; ids are compared exactly, letter case included.
+    if (subjectId == QLatin1String("physics"))
+        return loadList(m_physicsQuestions, QStringLiteral("questions_physics.json"));
+    if (subjectId == QLatin1String("chemistry"))
+        return loadList(m_chemistryQuestions, QStringLiteral("questions_chemistry.json"));
+    if (subjectId == QLatin1String("maths"))
+        return loadList(m_mathsQuestions, QStringLiteral("questions_maths.json"));
+    return []() -> QCoro::Task<SharedList<Question>> { co_return std::make_shared<const std::vector<Question>>(); }();
+}
+
+QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestions(QString subjectId, std::optional<QString> chapterId)
+{
+    const SharedList<Question> questions = co_await allQuestionsFor(subjectId);
+    if (!chapterId)
+        co_return questions;
+    co_return filtered(*questions, [&](const Question& q) { return q.chapterId == *chapterId; });
+}
+
+QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringList ids)
+{
+    // Loaded one after another, so a broken file fails the whole lookup.
+    const SharedList<Question> lists[] = {
+        co_await allQuestionsFor(QStringLiteral("physics")),
+        co_await allQuestionsFor(QStringLiteral("chemistry")),
+        co_await allQuestionsFor(QStringLiteral("maths")),
+    };
+    QHash<QString, const Question*> byId;
+    byId.reserve(static_cast<qsizetype>(lists[0]->size() + lists[1]->size() + lists[2]->size()));
+    for (const auto& list : lists) {
+        for (const Question& question : *list)
+            byId.insert(question.id, &question); // a later duplicate wins
+    }
+    auto result = std::make_shared<std::vector<Question>>();
+    result->reserve(static_cast<std::size_t>(ids.size()));
+    for (const QString& id : ids) {
+        if (const Question* question = byId.value(id))
+            result->push_back(*question);
+    }
+    co_return result;
+}
+
+QCoro::Task<SharedList<StudyNote>> LocalJeeRepository::getNotes(QString chapterId, QString subjectId)
+{
+    const SharedList<StudyNote> notes = co_await loadList(m_notes, QStringLiteral("notes.json"));
+    co_return filtered(*notes, [&](const StudyNote& note) {
+        return note.chapterId == chapterId && note.subjectId == subjectId;
+    });
+}
+
+QCoro::Task<SharedList<Formula>> LocalJeeRepository::getFormulas()
+{
+    return loadList(m_formulas, QStringLiteral("formulas.json"));
+}
+
+QCoro::Task<SharedList<MockTest>> LocalJeeRepository::getMockTests()
+{
+    return loadList(m_mockTests, QStringLiteral("mock_tests.json"));
+}
+
+QCoro::Task<SharedList<MockTest>> LocalJeeRepository::getWeeklyTests()
+{
+    return loadList(m_weeklyTests, QStringLiteral("weekly_tests.json"));
+}
+
+QCoro::Task<SharedList<PreviousPaper>> LocalJeeRepository::getPreviousPapers()
+{
+    return loadList(m_previousPapers, QStringLiteral("previous_papers.json"));
+}
+
+QCoro::Task<SharedList<OfficialPaper>> LocalJeeRepository::getOfficialPapers()
+{
+    return loadList(m_officialPapers, QStringLiteral("official_papers.json"));
+}
+
+QCoro::Task<SharedList<CrashCourseDay>> LocalJeeRepository::getCrashCourse()
+{
+    return loadList(m_crashCourse, QStringLiteral("crash_course.json"));
+}
+
+QCoro::Task<SharedList<NewsArticle>> LocalJeeRepository::getNews()
+{
+    return loadList(m_news, QStringLiteral("news.json"));
+}
+
+QCoro::Task<SharedList<OtherExam>> LocalJeeRepository::getOtherExams()
+{
+    return loadList(m_otherExams, QStringLiteral("other_exams.json"));
+}
+
+QCoro::Task<SharedList<LeaderboardEntry>> LocalJeeRepository::getLeaderboard()
+{
+    return loadList(m_leaderboard, QStringLiteral("leaderboard.json"));
+}
+
+QCoro::Task<SharedList<RankCutoff>> LocalJeeRepository::getRankCutoffs()
+{
+    return loadList(m_rankCutoffs, QStringLiteral("rank_cutoffs.json"));
+}
+
+QCoro::Task<SharedList<CollegeCutoff>> LocalJeeRepository::getCollegeCutoffs()
+{
+    return loadList(m_collegeCutoffs, QStringLiteral("college_cutoffs.json"));
+}

@@ -1,0 +1,219 @@
+#include "data/datasources/local/local_user_progress_repository.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QString testResultsKey = QStringLiteral("progress.test_results");
+const QString bookmarksKey = QStringLiteral("progress.bookmarked_question_ids");
+const QString favoritesKey = QStringLiteral("progress.favorite_formula_ids");
+const QString errorLogKey = QStringLiteral("progress.error_log_question_ids");
+const QString revisedKey = QStringLiteral("progress.revised_chapter_ids");
+const QString crashCourseKey = QStringLiteral("progress.crash_course_done_days");
+const QString displayNameKey = QStringLiteral("progress.display_name");
+const QString darkModeKey = QStringLiteral("progress.dark_mode");
+const QString defaultDisplayName = QStringLiteral("Aspirant");
+
+std::optional<int> parseDay(const QString& text)
+{
+    bool ok = false;
+    const int day = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(day) : std::nullopt;
+}
+
+} // namespace
+
+LocalUserProgressRepository::LocalUserProgressRepository(std::shared_ptr<PreferencesStore> store)
+    : m_store(std::move(store))
+{
+}
+
+QCoro::Task<PreferencesStore*> LocalUserProgressRepository::openStore()
+{
+    co_await m_store->open();
+    co_return m_store.get();
+}
+
+QStringList LocalUserProgressRepository::readSet(const QString& key) const
+{
+    const QStringList stored = m_store->getStringList(key).value_or(QStringList {});
+    QStringList members;
+    QSet<QString> seen;
+    for (const QString& value : stored) {
+        if (!seen.contains(value)) { // a repeat keeps only its first place
+            seen.insert(value);
+            members.append(value);
+        }
+    }
+    return members;
+}
+
+void LocalUserProgressRepository::writeSet(const QString& key, const QStringList& members)
+{
+    m_store->setStringList(key, members);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::saveTestResult(TestResult result)
+{
+    PreferencesStore* store = co_await openStore();
+    // Older entries are copied back exactly as they were stored, readable or not.
+    QStringList entries = store->getStringList(testResultsKey).value_or(QStringList {});
+    entries.append(result.toStoredText());
+    store->setStringList(testResultsKey, entries);
+}
+
+QCoro::Task<std::vector<TestResult>> LocalUserProgressRepository::getTestResults()
+{
+    PreferencesStore* store = co_await openStore();
+    const QStringList entries = store->getStringList(testResultsKey).value_or(QStringList {});
+    std::vector<TestResult> results;
+    results.reserve(static_cast<std::size_t>(entries.size()));
+    for (const QString& entry : entries) {
+        try {
+            results.push_back(TestResult::fromStoredText(entry));
+        } catch (const JsonFields::FormatError& error) {
+            // One unreadable record must not hide the others; its text stays stored as it is.
+            qWarning("Skipping a stored test result that cannot be read: %s", error.what());
+        }
+    }
+    std::stable_sort(results.begin(), results.end(), [](const TestResult& a, const TestResult& b) {
+        return a.dateTaken.microsecondsSinceEpoch() > b.dateTaken.microsecondsSinceEpoch();
+    });
+    co_return results;
+}
+
+QCoro::Task<void> LocalUserProgressRepository::toggleMember(QString key, QString member)
+{
+    co_await openStore();
+    QStringList members = readSet(key);
+    if (!members.removeOne(member))
+        members.append(member);
+    writeSet(key, members);
+}
+
+QCoro::Task<QStringList> LocalUserProgressRepository::getBookmarkedQuestionIds()
+{
+    co_await openStore();
+    co_return readSet(bookmarksKey);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::toggleBookmark(QString questionId)
+{
+    return toggleMember(bookmarksKey, std::move(questionId));
+}
+
+QCoro::Task<QStringList> LocalUserProgressRepository::getFavoriteFormulaIds()
+{
+    co_await openStore();
+    co_return readSet(favoritesKey);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::toggleFavoriteFormula(QString formulaId)
+{
+    return toggleMember(favoritesKey, std::move(formulaId));
+}
+
+QCoro::Task<QStringList> LocalUserProgressRepository::getErrorLogQuestionIds()
+{
+    co_await openStore();
+    co_return readSet(errorLogKey);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::addErrorLogQuestions(QStringList questionIds)
+{
+    if (questionIds.isEmpty())
+        co_return; // not even a read
+    co_await openStore();
+    QStringList members = readSet(errorLogKey);
+    for (const QString& id : questionIds) {
+        if (!members.contains(id))
+            members.append(id);
+    }
+    writeSet(errorLogKey, members);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::removeErrorLogQuestion(QString questionId)
+{
+    co_await openStore();
+    QStringList members = readSet(errorLogKey);
+    members.removeOne(questionId);
+    writeSet(errorLogKey, members);
+}
+
+QCoro::Task<QStringList> LocalUserProgressRepository::getRevisedChapterIds()
+{
+    co_await openStore();
+    co_return readSet(revisedKey);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::setChapterRevised(QString chapterId, bool revised)
+{
+    co_await openStore();
+    QStringList members = readSet(revisedKey);
+    if (revised && !members.contains(chapterId))
+        members.append(chapterId);
+    if (!revised)
+        members.removeOne(chapterId);
+    writeSet(revisedKey, members);
+}
+
+QCoro::Task<QList<int>> LocalUserProgressRepository::getCrashCourseDoneDays()
+{
+    co_await openStore();
+    QList<int> days;
+    for (const QString& text : readSet(crashCourseKey)) {
+        const auto day = parseDay(text);
+        if (!day) {
+            qWarning("Skipping a stored crash-course day that is not a number: %s", qPrintable(text));
+            continue;
+        }
+        if (!days.contains(*day))
+            days.append(*day);
+    }
+    co_return days;
+}
+
+QCoro::Task<void> LocalUserProgressRepository::setCrashCourseDayDone(int day, bool done)
+{
+    co_await openStore();
+    // Entries that are not numbers stay as they were stored; numbers are written back in decimal.
+    QStringList entries;
+    QList<int> days;
+    for (const QString& text : readSet(crashCourseKey)) {
+        const auto parsed = parseDay(text);
+        if (!parsed) {
+            entries.append(text);
+        } else if (!days.contains(*parsed) && !(*parsed == day && !done)) {
+            days.append(*parsed);
+            entries.append(QString::number(*parsed));
+        }
+    }
+    if (done && !days.contains(day))
+        entries.append(QString::number(day));
+    writeSet(crashCourseKey, entries);
+}
+
+QCoro::Task<QString> LocalUserProgressRepository::getDisplayName()
+{
+    PreferencesStore* store = co_await openStore();
+    co_return store->getString(displayNameKey).value_or(defaultDisplayName);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::setDisplayName(QString name)
+{
+    PreferencesStore* store = co_await openStore();
+    store->setString(displayNameKey, name);
+}
+
+QCoro::Task<bool> LocalUserProgressRepository::getDarkMode()
+{
+    PreferencesStore* store = co_await openStore();
+    co_return store->getBool(darkModeKey).value_or(false);
+}
+
+QCoro::Task<void> LocalUserProgressRepository::setDarkMode(bool dark)
+{
+    PreferencesStore* store = co_await openStore();
+    store->setBool(darkModeKey, dark);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/models/json_fields.h"
+
+struct CrashCourseDay {
+    qint64 day = 0;
+    QString title;
+    QString subjectFocus;
+    QStringList tasks;
+
+    static CrashCourseDay fromJson(const JsonFields::Json& json);
+    JsonFields::Json toJson() const;
+};

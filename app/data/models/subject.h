@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/models/json_fields.h"
+
+struct Subject {
+    QString id;
+    QString name;
+    QString description;
+
+    static Subject fromJson(const JsonFields::Json& json);
+    JsonFields::Json toJson() const;
+};

@@ -1,0 +1,10 @@
+#include "app_entry.h"
+#include "core/app_startup.h"
+#include "core/di/service_locator.h"
+
+extern "C" Q_DECL_EXPORT bool kalvoranAppMain(QQuickView* view)
+{
+    AppStartup::initialisePlatform();
+    ServiceLocator::init(AppPaths::standard());
+    return AppStartup::showRoot(*view);
+}
