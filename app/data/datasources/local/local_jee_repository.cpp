@@ -63,37 +63,40 @@ QString LocalJeeRepository::dataFilePath(const QString& fileName) const
 }
 
 template <typename Record>
-QCoro::Task<SharedList<Record>> LocalJeeRepository::loadList(SharedList<Record>& slot, QString fileName)
+QCoro::Task<SharedList<Record>> LocalJeeRepository::loadList(SharedList<Record>* slot, QString fileName)
 {
-    if (slot)
-        co_return slot;
-    const QString path = dataFilePath(fileName);
-    Decoded<Record> decoded = co_await QtConcurrent::run([path, fileName] { return readAndDecode<Record>(path, fileName); });
+    // QCoro's return_value moves from any non-const lvalue, so the cached list goes out as a copy.
+    if (*slot)
+        co_return SharedList<Record>(*slot);
+    // The future is made in its own statement: GCC 12 destroys temporaries of a co_await
+    // expression twice.
+    QFuture<Decoded<Record>> reading = QtConcurrent::run(&readAndDecode<Record>, dataFilePath(fileName), fileName);
+    Decoded<Record> decoded = co_await reading;
     if (!decoded.list)
         throw ContentError(decoded.error);
-    slot = decoded.list;
-    co_return slot;
+    *slot = decoded.list;
+    co_return std::move(decoded.list);
 }
 
 QCoro::Task<SharedList<Subject>> LocalJeeRepository::getSubjects()
 {
-    return loadList(m_subjects, QStringLiteral("subjects.json"));
+    return loadList(&m_subjects, QStringLiteral("subjects.json"));
 }
 
 QCoro::Task<SharedList<Chapter>> LocalJeeRepository::getChapters()
 {
-    return loadList(m_chapters, QStringLiteral("chapters.json"));
+    return loadList(&m_chapters, QStringLiteral("chapters.json"));
 }
 
 QCoro::Task<SharedList<Question>> LocalJeeRepository::allQuestionsFor(const QString& subjectId)
 {
     // The file decides the subject; ids are compared exactly, letter case included.
     if (subjectId == QLatin1String("physics"))
-        return loadList(m_physicsQuestions, QStringLiteral("questions_physics.json"));
+        return loadList(&m_physicsQuestions, QStringLiteral("questions_physics.json"));
     if (subjectId == QLatin1String("chemistry"))
-        return loadList(m_chemistryQuestions, QStringLiteral("questions_chemistry.json"));
+        return loadList(&m_chemistryQuestions, QStringLiteral("questions_chemistry.json"));
     if (subjectId == QLatin1String("maths"))
-        return loadList(m_mathsQuestions, QStringLiteral("questions_maths.json"));
+        return loadList(&m_mathsQuestions, QStringLiteral("questions_maths.json"));
     return []() -> QCoro::Task<SharedList<Question>> { co_return std::make_shared<const std::vector<Question>>(); }();
 }
 
@@ -108,11 +111,12 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestions(QString subje
 QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringList ids)
 {
     // Loaded one after another, so a broken file fails the whole lookup.
-    const SharedList<Question> lists[] = {
-        co_await allQuestionsFor(QStringLiteral("physics")),
-        co_await allQuestionsFor(QStringLiteral("chemistry")),
-        co_await allQuestionsFor(QStringLiteral("maths")),
-    };
+    std::vector<SharedList<Question>> lists;
+    for (const char* name : { "physics", "chemistry", "maths" }) {
+        const QString subjectId = QLatin1String(name);
+        SharedList<Question> list = co_await allQuestionsFor(subjectId);
+        lists.push_back(std::move(list));
+    }
     QHash<QString, const Question*> byId;
     byId.reserve(static_cast<qsizetype>(lists[0]->size() + lists[1]->size() + lists[2]->size()));
     for (const auto& list : lists) {
@@ -130,7 +134,7 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringL
 
 QCoro::Task<SharedList<StudyNote>> LocalJeeRepository::getNotes(QString chapterId, QString subjectId)
 {
-    const SharedList<StudyNote> notes = co_await loadList(m_notes, QStringLiteral("notes.json"));
+    const SharedList<StudyNote> notes = co_await loadList(&m_notes, QStringLiteral("notes.json"));
     co_return filtered(*notes, [&](const StudyNote& note) {
         return note.chapterId == chapterId && note.subjectId == subjectId;
     });
@@ -138,55 +142,55 @@ QCoro::Task<SharedList<StudyNote>> LocalJeeRepository::getNotes(QString chapterI
 
 QCoro::Task<SharedList<Formula>> LocalJeeRepository::getFormulas()
 {
-    return loadList(m_formulas, QStringLiteral("formulas.json"));
+    return loadList(&m_formulas, QStringLiteral("formulas.json"));
 }
 
 QCoro::Task<SharedList<MockTest>> LocalJeeRepository::getMockTests()
 {
-    return loadList(m_mockTests, QStringLiteral("mock_tests.json"));
+    return loadList(&m_mockTests, QStringLiteral("mock_tests.json"));
 }
 
 QCoro::Task<SharedList<MockTest>> LocalJeeRepository::getWeeklyTests()
 {
-    return loadList(m_weeklyTests, QStringLiteral("weekly_tests.json"));
+    return loadList(&m_weeklyTests, QStringLiteral("weekly_tests.json"));
 }
 
 QCoro::Task<SharedList<PreviousPaper>> LocalJeeRepository::getPreviousPapers()
 {
-    return loadList(m_previousPapers, QStringLiteral("previous_papers.json"));
+    return loadList(&m_previousPapers, QStringLiteral("previous_papers.json"));
 }
 
 QCoro::Task<SharedList<OfficialPaper>> LocalJeeRepository::getOfficialPapers()
 {
-    return loadList(m_officialPapers, QStringLiteral("official_papers.json"));
+    return loadList(&m_officialPapers, QStringLiteral("official_papers.json"));
 }
 
 QCoro::Task<SharedList<CrashCourseDay>> LocalJeeRepository::getCrashCourse()
 {
-    return loadList(m_crashCourse, QStringLiteral("crash_course.json"));
+    return loadList(&m_crashCourse, QStringLiteral("crash_course.json"));
 }
 
 QCoro::Task<SharedList<NewsArticle>> LocalJeeRepository::getNews()
 {
-    return loadList(m_news, QStringLiteral("news.json"));
+    return loadList(&m_news, QStringLiteral("news.json"));
 }
 
 QCoro::Task<SharedList<OtherExam>> LocalJeeRepository::getOtherExams()
 {
-    return loadList(m_otherExams, QStringLiteral("other_exams.json"));
+    return loadList(&m_otherExams, QStringLiteral("other_exams.json"));
 }
 
 QCoro::Task<SharedList<LeaderboardEntry>> LocalJeeRepository::getLeaderboard()
 {
-    return loadList(m_leaderboard, QStringLiteral("leaderboard.json"));
+    return loadList(&m_leaderboard, QStringLiteral("leaderboard.json"));
 }
 
 QCoro::Task<SharedList<RankCutoff>> LocalJeeRepository::getRankCutoffs()
 {
-    return loadList(m_rankCutoffs, QStringLiteral("rank_cutoffs.json"));
+    return loadList(&m_rankCutoffs, QStringLiteral("rank_cutoffs.json"));
 }
 
 QCoro::Task<SharedList<CollegeCutoff>> LocalJeeRepository::getCollegeCutoffs()
 {
-    return loadList(m_collegeCutoffs, QStringLiteral("college_cutoffs.json"));
+    return loadList(&m_collegeCutoffs, QStringLiteral("college_cutoffs.json"));
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     template <typename Record>
-    QCoro::Task<SharedList<Record>> loadList(SharedList<Record>& slot, QString fileName);
+    QCoro::Task<SharedList<Record>> loadList(SharedList<Record>* slot, QString fileName);
     QCoro::Task<SharedList<Question>> allQuestionsFor(const QString& subjectId);
 
     QString m_assetRoot;

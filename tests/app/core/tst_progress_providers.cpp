@@ -1,0 +1,269 @@
+#include "core/providers/theme_provider.h"
+#include "core/providers/user_progress_provider.h"
+#include "data/datasources/local/local_user_progress_repository.h"
+#include "test_support.h"
+
+#include <QCoroTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace TestSupport;
+
+namespace {
+
+// The real store, with the loads counted and the last read slowed down on request.
+class ObservedRepository final : public UserProgressRepository {
+public:
+    explicit ObservedRepository(std::shared_ptr<PreferencesStore> store)
+        : m_inner(std::move(store))
+    {
+    }
+
+    int displayNameReads = 0;
+    std::chrono::milliseconds testResultsDelay { 0 };
+
+    QCoro::Task<void> saveTestResult(TestResult r) override { return m_inner.saveTestResult(std::move(r)); }
+    QCoro::Task<std::vector<TestResult>> getTestResults() override
+    {
+        if (testResultsDelay.count() > 0) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(testResultsDelay);
+            co_await timer;
+        }
+        co_return co_await m_inner.getTestResults();
+    }
+    QCoro::Task<QStringList> getBookmarkedQuestionIds() override { return m_inner.getBookmarkedQuestionIds(); }
+    QCoro::Task<void> toggleBookmark(QString id) override { return m_inner.toggleBookmark(std::move(id)); }
+    QCoro::Task<QStringList> getFavoriteFormulaIds() override { return m_inner.getFavoriteFormulaIds(); }
+    QCoro::Task<void> toggleFavoriteFormula(QString id) override { return m_inner.toggleFavoriteFormula(std::move(id)); }
+    QCoro::Task<QStringList> getErrorLogQuestionIds() override { return m_inner.getErrorLogQuestionIds(); }
+    QCoro::Task<void> addErrorLogQuestions(QStringList ids) override { return m_inner.addErrorLogQuestions(std::move(ids)); }
+    QCoro::Task<void> removeErrorLogQuestion(QString id) override { return m_inner.removeErrorLogQuestion(std::move(id)); }
+    QCoro::Task<QStringList> getRevisedChapterIds() override { return m_inner.getRevisedChapterIds(); }
+    QCoro::Task<void> setChapterRevised(QString id, bool revised) override { return m_inner.setChapterRevised(std::move(id), revised); }
+    QCoro::Task<QList<int>> getCrashCourseDoneDays() override { return m_inner.getCrashCourseDoneDays(); }
+    QCoro::Task<void> setCrashCourseDayDone(int day, bool done) override { return m_inner.setCrashCourseDayDone(day, done); }
+    QCoro::Task<QString> getDisplayName() override
+    {
+        ++displayNameReads;
+        return m_inner.getDisplayName();
+    }
+    QCoro::Task<void> setDisplayName(QString name) override { return m_inner.setDisplayName(std::move(name)); }
+    QCoro::Task<bool> getDarkMode() override { return m_inner.getDarkMode(); }
+    QCoro::Task<void> setDarkMode(bool dark) override { return m_inner.setDarkMode(dark); }
+
+private:
+    LocalUserProgressRepository m_inner;
+};
+
+TestResult resultScoring(double score, const QDateTime& taken)
+{
+    TestResult result;
+    result.id = QStringLiteral("r%1").arg(score);
+    result.testId = QStringLiteral("t");
+    result.testTitle = QStringLiteral("T");
+    result.dateTaken = { taken, 0 };
+    result.score = score;
+    result.totalMarks = 300.0;
+    return result;
+}
+
+} // namespace
+
+class ProgressProvidersTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<PreferencesStore> m_store;
+    std::unique_ptr<ObservedRepository> m_repository;
+
+    QString path() const { return m_dir.path() + QStringLiteral("/shared_preferences.json"); }
+
+    // A second store over the same file, as the next start of the app would see it.
+    std::shared_ptr<PreferencesStore> reopened()
+    {
+        m_store->waitForWrites();
+        auto store = std::make_shared<PreferencesStore>(path());
+        await(store->open());
+        return store;
+    }
+
+private slots:
+    void init()
+    {
+        m_repository.reset();
+        m_store.reset(); // its last writes land before the file goes
+        QFile::remove(path());
+        m_store = std::make_shared<PreferencesStore>(path());
+        m_repository = std::make_unique<ObservedRepository>(m_store);
+    }
+
+    void beforeTheLoadTheDefaultsShow()
+    {
+        UserProgressProvider provider(*m_repository);
+        QCOMPARE(provider.displayName(), QStringLiteral("Aspirant"));
+        QCOMPARE(provider.streakDays(), 0);
+        QCOMPARE(provider.averageScore(), 0.0);
+    }
+
+    void theLoadRunsOnceAndNotifiesOnce()
+    {
+        await(m_store->open());
+        m_store->setString(QStringLiteral("progress.display_name"), QStringLiteral("Kiran"));
+        m_store->setStringList(QStringLiteral("progress.crash_course_done_days"), { "1", "2" });
+        m_store->setStringList(QStringLiteral("progress.test_results"), { QStringLiteral("broken record") });
+
+        UserProgressProvider provider(*m_repository);
+        QSignalSpy changes(&provider, &UserProgressProvider::changed);
+        auto first = provider.load();
+        auto second = provider.load();
+        await(std::move(second));
+        await(std::move(first));
+        await(provider.load());
+        QCOMPARE(m_repository->displayNameReads, 1);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(provider.displayName(), QStringLiteral("Kiran"));
+        QCOMPARE(provider.streakDays(), 2);
+        QVERIFY(provider.testResults().empty());
+    }
+
+    void aStoreThatCannotOpenEndsTheLoadWithItsNotification()
+    {
+        writeAll(path(), "{corrupt");
+        UserProgressProvider provider(*m_repository);
+        QSignalSpy changes(&provider, &UserProgressProvider::changed);
+        QVERIFY(failsWith(provider.load(), QStringLiteral("not valid JSON")));
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(failsWith(provider.setDisplayName(QStringLiteral("x")), QStringLiteral("not valid JSON")));
+        QCOMPARE(readAll(path()), QByteArray("{corrupt"));
+    }
+
+    void averageScoreIsNotRounded()
+    {
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (double score : { 40.0, -5.0, 12.5 })
+            await(provider.addTestResult(resultScoring(score, now)));
+        QCOMPARE(provider.averageScore(), 15.833333333333334);
+    }
+
+    void aNewResultGoesFirstWhateverItsDate()
+    {
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        const QDateTime now = QDateTime::currentDateTime();
+        await(provider.addTestResult(resultScoring(10, now)));
+        await(provider.addTestResult(resultScoring(20, now.addDays(-3))));
+        QCOMPARE(provider.testResults().front().score, 20.0);
+        QCOMPARE(provider.testResultCount(), 2);
+    }
+
+    void everyChangeNotifiesOnce_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("notifications");
+        QTest::newRow("empty error-log addition") << 0 << 0;
+        QTest::newRow("removing an absent error-log id") << 1 << 1;
+        QTest::newRow("bookmark") << 2 << 1;
+        QTest::newRow("revised chapter") << 3 << 1;
+        QTest::newRow("favourite formula") << 4 << 1;
+    }
+
+    void everyChangeNotifiesOnce()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, notifications);
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        QSignalSpy changes(&provider, &UserProgressProvider::changed);
+        switch (operation) {
+        case 0: await(provider.addErrorLogQuestions({})); break;
+        case 1: await(provider.removeErrorLogQuestion(QStringLiteral("absent"))); break;
+        case 2: await(provider.toggleBookmark(QStringLiteral("q"))); break;
+        case 3: await(provider.setChapterRevised(QStringLiteral("c"), true)); break;
+        case 4: await(provider.toggleFavoriteFormula(QStringLiteral("f"))); break;
+        }
+        QCOMPARE(changes.count(), notifications);
+    }
+
+    void changesReachTheStore()
+    {
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        await(provider.toggleBookmark(QStringLiteral("q1")));
+        await(provider.addErrorLogQuestions({ QStringLiteral("q2"), QStringLiteral("q3") }));
+        await(provider.setChapterRevised(QStringLiteral("c1"), true));
+        const auto store = reopened();
+        QCOMPARE(store->getStringList(QStringLiteral("progress.bookmarked_question_ids")), QStringList { "q1" });
+        QCOMPARE(store->getStringList(QStringLiteral("progress.error_log_question_ids")), QStringList({ "q2", "q3" }));
+        QCOMPARE(store->getStringList(QStringLiteral("progress.revised_chapter_ids")), QStringList { "c1" });
+    }
+
+    void togglingACrashCourseDayTwiceLeavesNoTrace()
+    {
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        const int before = provider.streakDays();
+        await(provider.toggleCrashCourseDay(4));
+        QCOMPARE(provider.streakDays(), before + 1);
+        await(provider.toggleCrashCourseDay(4));
+        QCOMPARE(provider.streakDays(), before);
+        QCOMPARE(reopened()->getStringList(QStringLiteral("progress.crash_course_done_days")), QStringList());
+    }
+
+    void aNameSetDuringTheLoadWaitsAndIsNotOverwritten()
+    {
+        await(m_store->open());
+        m_store->setString(QStringLiteral("progress.display_name"), QStringLiteral("Stored"));
+        m_repository->testResultsDelay = std::chrono::milliseconds(100);
+        UserProgressProvider provider(*m_repository);
+        auto load = provider.load();
+        bool nameSet = false;
+        auto setName = [&]() -> QCoro::Task<void> {
+            co_await provider.setDisplayName(QStringLiteral("New"));
+            nameSet = true;
+        }();
+        QTest::qWait(30);
+        QVERIFY(!nameSet); // still waiting for the load
+        await(std::move(setName));
+        await(std::move(load));
+        QCOMPARE(provider.displayName(), QStringLiteral("New"));
+        QCOMPARE(reopened()->getString(QStringLiteral("progress.display_name")), QStringLiteral("New"));
+    }
+
+    void theThemeStartsLightAndRemembersDark()
+    {
+        {
+            ThemeProvider theme(*m_repository);
+            QCOMPARE(theme.mode(), ThemeProvider::Mode::Light);
+            QSignalSpy changes(&theme, &ThemeProvider::changed);
+            await(theme.load());
+            QCOMPARE(changes.count(), 1); // notifies also when nothing changed
+            QCOMPARE(theme.mode(), ThemeProvider::Mode::Light);
+            await(theme.toggle());
+            QCOMPARE(theme.mode(), ThemeProvider::Mode::Dark);
+        }
+        ObservedRepository nextStart(reopened());
+        ThemeProvider restarted(nextStart);
+        await(restarted.load());
+        QVERIFY(restarted.isDark());
+    }
+
+    void twoQuickTogglesEndWhereTheyStarted()
+    {
+        ThemeProvider theme(*m_repository);
+        await(theme.load());
+        auto first = theme.toggle();
+        auto second = theme.toggle();
+        QCOMPARE(theme.mode(), ThemeProvider::Mode::Light);
+        await(std::move(first));
+        await(std::move(second));
+        QCOMPARE(reopened()->getBool(QStringLiteral("progress.dark_mode")), false);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgressProvidersTest)
+#include "tst_progress_providers.moc"

@@ -1,0 +1,217 @@
+#include "data/datasources/local/local_user_progress_repository.h"
+#include "test_support.h"
+
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+namespace {
+
+TestResult sampleResult(const QString& id, const QDateTime& taken, int microsecond = 0)
+{
+    TestResult result;
+    result.id = id;
+    result.testId = QStringLiteral("mock-1");
+    result.testTitle = QStringLiteral("JEE Main Mock 1");
+    result.dateTaken = { taken, microsecond };
+    result.score = 45.0;
+    result.totalMarks = 300.0;
+    result.correctCount = 15;
+    result.wrongCount = 15;
+    result.unattempted = 45;
+    result.timeTakenSeconds = 3600;
+    result.subjectWiseScore = { { QStringLiteral("physics"), 20.0 }, { QStringLiteral("chemistry"), -2.5 },
+        { QStringLiteral("maths"), 27.5 } };
+    result.percentile = 81.25;
+    result.allIndiaRank = 240000;
+    return result;
+}
+
+} // namespace
+
+class LocalUserProgressRepositoryTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<PreferencesStore> m_store;
+    std::unique_ptr<LocalUserProgressRepository> m_repository;
+
+    QString path() const { return m_dir.path() + QStringLiteral("/shared_preferences.json"); }
+    QStringList stored(const QString& key) const
+    {
+        await(m_store->open());
+        return m_store->getStringList(key).value_or(QStringList { "<absent>" });
+    }
+
+private slots:
+    void init()
+    {
+        m_repository.reset();
+        m_store.reset(); // its last writes land before the file goes
+        QFile::remove(path());
+        m_store = std::make_shared<PreferencesStore>(path());
+        m_repository = std::make_unique<LocalUserProgressRepository>(m_store);
+    }
+
+    void aFreshStoreGivesTheDefaults()
+    {
+        QVERIFY(await(m_repository->getTestResults()).empty());
+        QVERIFY(await(m_repository->getBookmarkedQuestionIds()).isEmpty());
+        QVERIFY(await(m_repository->getCrashCourseDoneDays()).isEmpty());
+        QCOMPARE(await(m_repository->getDisplayName()), QStringLiteral("Aspirant"));
+        QCOMPARE(await(m_repository->getDarkMode()), false);
+    }
+
+    void aTestResultIsStoredInItsExactForm_data()
+    {
+        QTest::addColumn<int>("microsecond");
+        QTest::addColumn<QString>("dateText");
+        QTest::newRow("with microseconds") << 793 << "2026-03-14T09:26:53.589793";
+        QTest::newRow("whole milliseconds") << 0 << "2026-03-14T09:26:53.589";
+    }
+
+    void aTestResultIsStoredInItsExactForm()
+    {
+        QFETCH(int, microsecond);
+        QFETCH(QString, dateText);
+        const QDateTime taken(QDate(2026, 3, 14), QTime(9, 26, 53, 589), Qt::LocalTime);
+        await(m_repository->saveTestResult(sampleResult(QStringLiteral("mock-1_1"), taken, microsecond)));
+        const QString expected = QStringLiteral(
+            R"({"id":"mock-1_1","testId":"mock-1","testTitle":"JEE Main Mock 1","dateTaken":"%1","score":45.0,)"
+            R"("totalMarks":300.0,"correctCount":15,"wrongCount":15,"unattempted":45,"timeTakenSeconds":3600,)"
+            R"("subjectWiseScore":{"physics":20.0,"chemistry":-2.5,"maths":27.5},"percentile":81.25,"allIndiaRank":240000})")
+                                     .arg(dateText);
+        QCOMPARE(stored(QStringLiteral("progress.test_results")), QStringList { expected });
+
+        const auto results = await(m_repository->getTestResults());
+        QCOMPARE(results.size(), std::size_t(1));
+        QCOMPARE(results.front().toStoredText(), expected);
+    }
+
+    void unreadableRecordsAreSkippedAndKeptAsStored()
+    {
+        await(m_store->open());
+        const QString wholeScore = QStringLiteral(
+            R"({"id":"r1","testId":"t","testTitle":"T","dateTaken":"2026-01-02T10:00:00.000","score":45,"totalMarks":300,)"
+            R"("correctCount":5,"wrongCount":1,"unattempted":0,"timeTakenSeconds":60,"subjectWiseScore":{"maths":45},"percentile":90,"allIndiaRank":7})");
+        const QString realCount = QString(wholeScore).replace(QLatin1String("\"correctCount\":5"), QLatin1String("\"correctCount\":5.0"));
+        const QString utcDate = QString(wholeScore).replace(QLatin1String("2026-01-02T10:00:00.000"), QLatin1String("2026-01-03T10:00:00Z"));
+        const QStringList entries { wholeScore, realCount, QStringLiteral("not json"), QStringLiteral("[1]"), utcDate };
+        m_store->setStringList(QStringLiteral("progress.test_results"), entries);
+
+        const auto results = await(m_repository->getTestResults());
+        QCOMPARE(results.size(), std::size_t(2));
+        QCOMPARE(results[0].dateTaken.dateTime.toMSecsSinceEpoch(), QDateTime(QDate(2026, 1, 3), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch());
+        QCOMPARE(results[1].score, 45.0);
+        QCOMPARE(results[1].subjectWiseScore.front().second, 45.0);
+
+        await(m_repository->saveTestResult(sampleResult(QStringLiteral("new"), QDateTime::currentDateTime())));
+        QCOMPARE(stored(QStringLiteral("progress.test_results")).mid(0, 5), entries);
+    }
+
+    void resultsComeNewestFirstWhateverTheSavingOrder()
+    {
+        const QDateTime base(QDate(2026, 5, 1), QTime(12, 0), Qt::LocalTime);
+        await(m_repository->saveTestResult(sampleResult(QStringLiteral("middle"), base)));
+        await(m_repository->saveTestResult(sampleResult(QStringLiteral("oldest"), base.addDays(-1))));
+        await(m_repository->saveTestResult(sampleResult(QStringLiteral("newest"), base.addSecs(1))));
+        QStringList ids;
+        for (const TestResult& result : await(m_repository->getTestResults()))
+            ids.append(result.id);
+        QCOMPARE(ids, QStringList({ "newest", "middle", "oldest" }));
+    }
+
+    void toggledMembersMoveToTheEnd()
+    {
+        for (const char* id : { "a", "b", "c" })
+            await(m_repository->toggleBookmark(QLatin1String(id)));
+        await(m_repository->toggleBookmark(QStringLiteral("b")));
+        QCOMPARE(await(m_repository->getBookmarkedQuestionIds()), QStringList({ "a", "c" }));
+        await(m_repository->toggleBookmark(QStringLiteral("b")));
+        QCOMPARE(await(m_repository->getBookmarkedQuestionIds()), QStringList({ "a", "c", "b" }));
+
+        await(m_repository->toggleFavoriteFormula(QStringLiteral("f1")));
+        await(m_repository->toggleFavoriteFormula(QStringLiteral("f1")));
+        QCOMPARE(stored(QStringLiteral("progress.favorite_formula_ids")), QStringList());
+    }
+
+    void storedRepeatsKeepTheirFirstPlace()
+    {
+        await(m_store->open());
+        m_store->setStringList(QStringLiteral("progress.revised_chapter_ids"), { "x", "y", "x" });
+        QCOMPARE(await(m_repository->getRevisedChapterIds()), QStringList({ "x", "y" }));
+    }
+
+    void errorLogAdditions()
+    {
+        await(m_repository->addErrorLogQuestions({}));
+        QCOMPARE(stored(QStringLiteral("progress.error_log_question_ids")), QStringList { "<absent>" });
+        await(m_repository->addErrorLogQuestions({ "q1", "q2" }));
+        await(m_repository->addErrorLogQuestions({ "q3", "q1", "q3" }));
+        QCOMPARE(await(m_repository->getErrorLogQuestionIds()), QStringList({ "q1", "q2", "q3" }));
+    }
+
+    void removalsOnAnAbsentKeyCreateItEmpty()
+    {
+        await(m_repository->removeErrorLogQuestion(QStringLiteral("q")));
+        await(m_repository->setChapterRevised(QStringLiteral("c"), false));
+        QCOMPARE(stored(QStringLiteral("progress.error_log_question_ids")), QStringList());
+        QCOMPARE(stored(QStringLiteral("progress.revised_chapter_ids")), QStringList());
+        await(m_repository->setChapterRevised(QStringLiteral("c"), true));
+        await(m_repository->setChapterRevised(QStringLiteral("c"), true));
+        QCOMPARE(stored(QStringLiteral("progress.revised_chapter_ids")), QStringList { "c" });
+    }
+
+    void crashCourseDays()
+    {
+        await(m_repository->setCrashCourseDayDone(3, true));
+        await(m_repository->setCrashCourseDayDone(3, true));
+        QCOMPARE(stored(QStringLiteral("progress.crash_course_done_days")), QStringList { "3" });
+
+        // An entry that is not a number is passed over, and stays stored as it was.
+        m_store->setStringList(QStringLiteral("progress.crash_course_done_days"), { "3", "day7", "12" });
+        QCOMPARE(await(m_repository->getCrashCourseDoneDays()), QList<int>({ 3, 12 }));
+        await(m_repository->setCrashCourseDayDone(3, false));
+        await(m_repository->setCrashCourseDayDone(5, true));
+        QCOMPARE(stored(QStringLiteral("progress.crash_course_done_days")), QStringList({ "day7", "12", "5" }));
+    }
+
+    void displayNameIsStoredUnchanged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces") << "   ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("unicode") << "Ananyā ✓";
+    }
+
+    void displayNameIsStoredUnchanged()
+    {
+        QFETCH(QString, name);
+        await(m_repository->setDisplayName(name));
+        QCOMPARE(await(m_repository->getDisplayName()), name);
+    }
+
+    void quickChangesWithoutWaitingAreAllKept()
+    {
+        auto first = m_repository->toggleBookmark(QStringLiteral("a"));
+        auto second = m_repository->toggleBookmark(QStringLiteral("b"));
+        auto third = m_repository->addErrorLogQuestions({ QStringLiteral("e") });
+        await(std::move(third));
+        await(std::move(second));
+        await(std::move(first));
+        QCOMPARE(await(m_repository->getBookmarkedQuestionIds()), QStringList({ "a", "b" }));
+        QCOMPARE(await(m_repository->getErrorLogQuestionIds()), QStringList({ "e" }));
+    }
+
+    void aCorruptStoreFailsEveryOperation()
+    {
+        writeAll(path(), "{oops");
+        QVERIFY(failsWith(m_repository->getDisplayName(), QStringLiteral("not valid JSON")));
+        QVERIFY(failsWith(m_repository->toggleBookmark(QStringLiteral("a")), QStringLiteral("not valid JSON")));
+        m_store->waitForWrites();
+        QCOMPARE(readAll(path()), QByteArray("{oops"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LocalUserProgressRepositoryTest)
+#include "tst_local_user_progress_repository.moc"

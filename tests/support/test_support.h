@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtTest>
+#include <exception>
+#include <optional>
+
+namespace TestSupport {
+
+inline QString sourceDir()
+{
+    return qEnvironmentVariable("VELTRASA_SOURCE_DIR", QStringLiteral(VELTRASA_SOURCE_DIR_DEFAULT));
+}
+
+// A copy of the small, complete fixture asset set in `root`, which tests may then break.
+inline void copyFixtureAssets(const QString& root)
+{
+    const QString from = sourceDir() + QStringLiteral("/tests/fixtures/assets/data");
+    QDir().mkpath(root + QStringLiteral("/assets/data"));
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + QLatin1Char('/') + name, root + QStringLiteral("/assets/data/") + name);
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Runs a task to its end on a nested event loop and gives its value or rethrows its failure.
+// (QCoro::waitFor alone never returns from a task that throws.)
+template <typename T>
+T await(QCoro::Task<T>&& task)
+{
+    std::exception_ptr failure;
+    std::optional<T> value;
+    QCoro::waitFor([&]() -> QCoro::Task<void> {
+        try {
+            T result = co_await std::move(task);
+            value.emplace(std::move(result));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }());
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::move(*value);
+}
+
+inline void await(QCoro::Task<void>&& task)
+{
+    std::exception_ptr failure;
+    QCoro::waitFor([&]() -> QCoro::Task<void> {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }());
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// True when the task fails with an exception whose text contains `fragment`.
+template <typename T>
+bool failsWith(QCoro::Task<T>&& task, const QString& fragment)
+{
+    try {
+        await(std::move(task));
+    } catch (const std::exception& error) {
+        if (!QString::fromUtf8(error.what()).contains(fragment))
+            qWarning("Failed with another error: %s", error.what());
+        return QString::fromUtf8(error.what()).contains(fragment);
+    }
+    return false;
+}
+
+} // namespace TestSupport
