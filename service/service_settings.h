@@ -1,0 +1,51 @@
+#pragma once
+
+#include "secrets.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kalvoran {
+
+struct ServiceSettings {
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 8787;     // 0 picks a free port
+    QString dataDir;     // database file, outbox, code key
+    QString database;    // a PostgreSQL URL; empty: the SQLite file in dataDir
+    QString downloadsDir;
+    QString versionFile;
+    QString assetsDir;   // folder with questions_*.json
+    QString tlsCertificate;
+    QString tlsKey;
+    // Not a command-line option: tests lower it so that hundreds of hashes stay fast.
+    PasswordCost passwordCost = PasswordCost::Interactive;
+
+    QString sqliteFile() const;
+    QString outboxDir() const;
+    QString keyFile() const;
+};
+
+struct AdminAccountRequest {
+    QString email;
+    QString displayName;
+    QString role = QStringLiteral("superadmin");
+};
+
+enum class Command { Serve, CreateAdmin, Help, Invalid };
+
+struct CommandLine {
+    Command command = Command::Serve;
+    ServiceSettings settings;
+    AdminAccountRequest admin;
+    QString error; // set for Command::Invalid
+};
+
+// `arguments` without the program name. Defaults are filled in from `executableDir`.
+CommandLine parseCommandLine(const QStringList &arguments, const QString &executableDir);
+
+QString helpText();
+
+// ~/.local/share/com.kalvoran/kalvoran_service on Linux.
+QString defaultDataDir();
+
+} // namespace kalvoran
