@@ -222,10 +222,12 @@ private slots:
         UserProgressProvider provider(*m_repository);
         auto load = provider.load();
         bool nameSet = false;
-        auto setName = [&]() -> QCoro::Task<void> {
+        // The closure must outlive its suspended coroutine, so it gets a name.
+        const auto setNameThenMark = [&]() -> QCoro::Task<void> {
             co_await provider.setDisplayName(QStringLiteral("New"));
             nameSet = true;
-        }();
+        };
+        auto setName = setNameThenMark();
         QTest::qWait(30);
         QVERIFY(!nameSet); // still waiting for the load
         await(std::move(setName));
