@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Veltrasa
+
+// The navy bar over a page: an optional back button, the title on one line, then actions.
+ToolBar {
+    id: bar
+    property string title
+    property bool showBack: false
+    property bool showMenu: false
+    default property alias actions: actionRow.data
+
+    signal backClicked()
+    signal menuClicked()
+
+    Material.background: AppTheme.navy
+    Material.foreground: "white"
+    height: 56
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: bar.showBack || bar.showMenu ? 4 : 16
+        anchors.rightMargin: 8
+        spacing: 4
+
+        ToolButton {
+            objectName: "topBarBackButton"
+            visible: bar.showBack
+            text: "arrow_back"
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 24
+            font.capitalization: Font.MixedCase
+            Accessible.name: "Back"
+            onClicked: bar.backClicked()
+        }
+        ToolButton {
+            objectName: "menuButton"
+            visible: bar.showMenu
+            text: "menu"
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 24
+            font.capitalization: Font.MixedCase
+            Accessible.name: "Open menu"
+            onClicked: bar.menuClicked()
+        }
+        Label {
+            objectName: "topBarTitle"
+            Layout.fillWidth: true
+            text: bar.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: AppTheme.topBarTitleSize
+            font.weight: Font.Bold
+            color: "white"
+        }
+        RowLayout {
+            id: actionRow
+            spacing: 4
+        }
+    }
+}

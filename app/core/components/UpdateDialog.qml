@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Veltrasa
+
+// Offers a newer desktop build. The shell places one and calls checkForUpdate() once after its
+// first frame; the dialog opens only when the check finds a build and the shell still exists.
+Dialog {
+    id: dialog
+    objectName: "updateDialog"
+
+    readonly property alias offer: offer
+
+    function checkForUpdate() {
+        offer.check()
+    }
+
+    title: "Update available"
+    Material.accent: AppTheme.navy
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 400, AppTheme.formMaxWidth)
+
+    UpdateOffer {
+        id: offer
+        objectName: "updateOffer"
+        onUpdateFound: dialog.open()
+    }
+
+    Label {
+        objectName: "updateDialogMessage"
+        width: parent.width
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        text: offer.message
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "updateLaterButton"
+            text: "Later"
+            flat: true
+            font.capitalization: Font.MixedCase
+            Accessible.name: "Later"
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "updateNowButton"
+            text: "Update now"
+            flat: true
+            font.capitalization: Font.MixedCase
+            Accessible.name: "Update now"
+            onClicked: {
+                dialog.close()
+                ExternalLinks.runOpenLink(offer.windowsUrl)
+            }
+        }
+    }
+}

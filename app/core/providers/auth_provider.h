@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/models/auth_user.h"
+#include "data/services/auth_api_client.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+class PreferencesStore;
+class QJSEngine;
+class QQmlEngine;
+class SecretStore;
+
+// The signed-in session and the one way screens reach the account service. The session record
+// lives under "auth_session" in the preferences store, without its token: the token is kept in
+// the system's credential store. Without a usable credential store the session lasts for the run.
+class AuthProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY changed)
+    Q_PROPERTY(QString email READ email NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString role READ role NOTIFY changed)
+    Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY changed)
+    Q_PROPERTY(bool isSuperAdmin READ isSuperAdmin NOTIFY changed)
+    Q_PROPERTY(QStringList disabledFeatures READ disabledFeatures NOTIFY changed)
+    Q_PROPERTY(bool restored READ isRestored NOTIFY changed)
+
+public:
+    static constexpr char sessionKey[] = "auth_session";
+    static constexpr char tokenKey[] = "auth_session_token";
+
+    AuthProvider(std::unique_ptr<AuthApiClient> client, std::shared_ptr<PreferencesStore> store,
+        std::shared_ptr<SecretStore> secrets, QObject* parent = nullptr);
+    ~AuthProvider() override;
+
+    // The app's one holder, made on first use (with the compiled service origin, the preferences
+    // file of the service locator and the system's credential store); its restore starts at once.
+    static AuthProvider* instance();
+    // Puts `provider` in place of the default holder; only before the first instance() call.
+    static void setInstance(AuthProvider* provider);
+    static AuthProvider* create(QQmlEngine*, QJSEngine*);
+
+    const std::optional<AuthUser>& user() const { return m_user; }
+    bool isSignedIn() const { return m_user.has_value(); }
+    QString email() const { return m_user ? m_user->email : QString(); }
+    QString displayName() const { return m_user ? m_user->displayName : QString(); }
+    QString role() const { return m_user ? m_user->role : QString(); }
+    bool isAdmin() const { return m_user && m_user->isAdmin; }
+    bool isSuperAdmin() const { return m_user && m_user->role == QLatin1String("superadmin"); }
+    QStringList disabledFeatures() const { return m_user ? m_user->disabledFeatures : QStringList(); }
+    Q_INVOKABLE bool isFeatureDisabled(const QString& key) const;
+    bool isRestored() const { return m_restored; }
+
+    // The one restore of the run: every call awaits the same operation, also after sign-out.
+    // It never fails.
+    QCoro::Task<void> restoreSession();
+    QCoro::Task<void> login(QString email, QString password);
+    QCoro::Task<bool> registerUser(QString displayName, QString email, QString password);
+    QCoro::Task<void> verify(QString code, QString email);
+    QCoro::Task<bool> resendCode(QString email);
+    QCoro::Task<bool> forgotPassword(QString email);
+    QCoro::Task<void> resetPassword(QString code, QString email, QString newPassword);
+    // The operations below need a signed-in user and fail at once without one.
+    QCoro::Task<void> changePassword(QString currentPassword, QString newPassword);
+    QCoro::Task<std::vector<RegisteredUser>> listRegisteredUsers();
+    QCoro::Task<FeatureLabels> toggleableFeatures();
+    QCoro::Task<void> adminVerifyUser(QString email);
+    QCoro::Task<bool> adminResetPassword(QString email);
+    QCoro::Task<void> adminUpdateRole(QString email, QString role);
+    QCoro::Task<void> updateUserFeatures(QStringList disabledFeatures, QString email);
+    // Forgets the user and the stored session. It never fails.
+    QCoro::Task<void> logout();
+
+    // For pages that wait in QML; both resolve with nothing and never fail.
+    Q_INVOKABLE QCoro::QmlTask restoreSessionTask();
+    Q_INVOKABLE QCoro::QmlTask logoutTask();
+
+signals:
+    void changed();
+
+private:
+    QCoro::Task<void> doRestore();
+    QCoro::Task<std::optional<AuthUser>> readStoredSession();
+    QCoro::Task<void> signIn(AuthUser user);
+    QCoro::Task<void> persist(AuthUser user, quint64 generation);
+    QCoro::Task<void> forgetStoredSession();
+    const AuthUser& requireUser() const;
+
+    std::unique_ptr<AuthApiClient> m_client;
+    std::shared_ptr<PreferencesStore> m_store;
+    std::shared_ptr<SecretStore> m_secrets;
+    std::optional<AuthUser> m_user;
+    std::optional<QCoro::Task<void>> m_restoreOperation;
+    bool m_restored = false;
+    // Changes with every sign-in and sign-out, so that a slower operation started before one
+    // never writes over the session that followed it.
+    quint64 m_generation = 0;
+};
