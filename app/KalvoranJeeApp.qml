@@ -25,6 +25,6 @@ Item {
         id: pages
         objectName: "pageStack"
         anchors.fill: parent
-        initialItem: StartPage {}
+        initialItem: HomeShell {}
     }
 }

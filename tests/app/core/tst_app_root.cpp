@@ -36,7 +36,7 @@ private slots:
         QQuickItem* root = view.rootObject();
         QVERIFY(root);
         QCOMPARE(root->property("title").toString(), QStringLiteral("Veltrasa"));
-        QVERIFY(root->findChild<QQuickItem*>(QStringLiteral("startPage")));
+        QVERIFY(root->findChild<QQuickItem*>(QStringLiteral("homeShell")));
 
         ThemeProvider* theme = ThemeProvider::instance();
         QTRY_VERIFY(theme->isDark());

@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltrasa
+
+// The shell's navigation panel. It keeps no state: everything comes in through its inputs, and
+// every choice goes out through one of its three signals.
+Rectangle {
+    id: sidebar
+    objectName: "appSidebar"
+
+    property int selectedTab: 0
+    property string displayName
+    property string email
+    property int streakDays: 0
+    property bool isAdmin: false
+
+    signal tabChosen(int index)
+    signal destinationChosen(string destination)
+    signal signOutChosen()
+
+    AppSidebarModel {
+        id: entries
+        selectedTab: sidebar.selectedTab
+        isAdmin: sidebar.isAdmin
+        displayName: sidebar.displayName
+    }
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#0F2557" }
+        GradientStop { position: 0.5; color: "#1A3C8E" }
+        GradientStop { position: 1; color: "#1A2F6E" }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header: brand, then who is signed in and their streak.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: 18
+            spacing: 18
+            RowLayout {
+                spacing: 12
+                AppLogoMark { size: 34 }
+                ColumnLayout {
+                    spacing: 0
+                    Label { text: "JEE"; font.pixelSize: 22; font.weight: Font.Black; color: "white" }
+                    Label { text: "VELTRASA"; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 2; color: AppTheme.orange }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Rectangle {
+                    objectName: "sidebarAvatar"
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: 20
+                    color: AppTheme.orange
+                    Label {
+                        objectName: "sidebarInitials"
+                        anchors.centerIn: parent
+                        text: entries.initials
+                        textFormat: Text.PlainText
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                        color: "white"
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+                    Label {
+                        objectName: "sidebarDisplayName"
+                        Layout.fillWidth: true
+                        text: sidebar.displayName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                    Label {
+                        objectName: "sidebarEmail"
+                        visible: text !== ""
+                        Layout.fillWidth: true
+                        text: sidebar.email
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.pixelSize: 12
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                    }
+                }
+                Rectangle {
+                    objectName: "sidebarStreak"
+                    implicitWidth: streakRow.implicitWidth + 16
+                    implicitHeight: 28
+                    radius: 14
+                    color: Qt.rgba(1, 1, 1, 0.12)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "Streak " + sidebar.streakDays
+                    Row {
+                        id: streakRow
+                        anchors.centerIn: parent
+                        spacing: 3
+                        MaterialIcon { name: "local_fire_department"; size: 16; color: AppTheme.orange; anchors.verticalCenter: parent.verticalCenter }
+                        Label { text: sidebar.streakDays; font.weight: Font.Bold; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "sidebarEntries"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: entries.entries
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Loader {
+                required property var modelData
+                width: list.width
+                sourceComponent: modelData.kind === "section" ? sectionLabel : itemEntry
+                property var entry: modelData
+            }
+        }
+
+        Button {
+            objectName: "signOutButton"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            implicitHeight: 46
+            text: "Back to Login"
+            font.capitalization: Font.MixedCase
+            Accessible.name: "Back to Login"
+            onClicked: sidebar.signOutChosen()
+            background: Rectangle {
+                radius: AppTheme.buttonRadius
+                color: parent.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                border.width: 1.2
+                border.color: Qt.rgba(1, 1, 1, 0.35)
+            }
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    MaterialIcon { name: "logout"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: "Back to Login"; color: "white"; font.pixelSize: 14; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: sectionLabel
+        Label {
+            readonly property var entry: parent ? parent.entry : ({})
+            objectName: "sidebarSection_" + entry.label
+            leftPadding: 22
+            topPadding: 14
+            bottomPadding: 6
+            text: entry.label
+            font.pixelSize: 11
+            font.weight: Font.Bold
+            font.letterSpacing: 1.5
+            color: Qt.rgba(1, 1, 1, 0.45)
+        }
+    }
+
+    Component {
+        id: itemEntry
+        Item {
+            readonly property var entry: parent ? parent.entry : ({})
+            implicitHeight: 46
+            AbstractButton {
+                id: button
+                objectName: "sidebarItem_" + entry.label
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.topMargin: 2
+                anchors.bottomMargin: 2
+                Accessible.name: entry.label
+                Accessible.role: Accessible.MenuItem
+                Accessible.checked: entry.selected
+                onClicked: {
+                    if (entry.tab >= 0)
+                        sidebar.tabChosen(entry.tab)
+                    else
+                        sidebar.destinationChosen(entry.destination)
+                }
+                background: Rectangle {
+                    radius: 12
+                    color: entry.selected ? "white" : (button.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0))
+                    Behavior on color { ColorAnimation { duration: 180 } }
+                }
+                contentItem: RowLayout {
+                    spacing: 14
+                    MaterialIcon {
+                        Layout.leftMargin: 12
+                        name: entry.selected ? entry.selectedIcon : entry.icon
+                        size: 22
+                        color: entry.selected ? "#0F2557" : Qt.rgba(1, 1, 1, 0.7)
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.label
+                        elide: Text.ElideRight
+                        font.pixelSize: 14
+                        font.weight: entry.selected ? Font.Bold : Font.Medium
+                        color: entry.selected ? "#0F2557" : Qt.rgba(1, 1, 1, 0.7)
+                    }
+                    Rectangle {
+                        Layout.rightMargin: 12
+                        visible: entry.selected
+                        width: 6; height: 6; radius: 3
+                        color: AppTheme.orange
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "floating_symbols_model.h"
+
+#include <cmath>
+#include <random>
+
+std::vector<FloatingSymbolsModel::Symbol> FloatingSymbolsModel::makeSymbols(int count)
+{
+    static const char* const icons[14] = { "menu_book", "science", "functions", "calculate", "biotech", "school",
+        "lightbulb", "rocket_launch", "psychology", "auto_awesome", "architecture", "straighten", "edit_note",
+        "emoji_events" };
+    static const QColor colors[4] = { QColor(0x1A, 0x3C, 0x8E), QColor(0x0F, 0x25, 0x57), QColor(0x4A, 0x66, 0xB8),
+        QColor(0x2E, 0x6F, 0xE0) };
+    std::mt19937 generator(7);
+    auto draw = [&] { return double(generator()) / 4294967296.0; }; // uniform in [0, 1)
+    std::vector<Symbol> symbols;
+    for (int i = 0; i < count; ++i) {
+        Symbol symbol;
+        symbol.icon = QLatin1String(icons[i % 14]);
+        symbol.x = draw();
+        symbol.y = draw();
+        symbol.size = 26 + 32 * draw();
+        symbol.amplitude = 10 + 20 * draw();
+        symbol.speed = 0.5 + 0.7 * draw();
+        symbol.phase = 2 * M_PI * draw();
+        symbol.opacity = 0.16 + 0.2 * draw();
+        symbol.color = colors[i % 4];
+        symbols.push_back(symbol);
+    }
+    return symbols;
+}
+
+void FloatingSymbolsModel::setCount(int count)
+{
+    if (m_made)
+        return;
+    m_made = true;
+    m_count = count;
+    for (const Symbol& symbol : makeSymbols(count)) {
+        m_symbols.append(QVariantMap {
+            { QStringLiteral("icon"), symbol.icon },
+            { QStringLiteral("x"), symbol.x },
+            { QStringLiteral("y"), symbol.y },
+            { QStringLiteral("size"), symbol.size },
+            { QStringLiteral("amplitude"), symbol.amplitude },
+            { QStringLiteral("speed"), symbol.speed },
+            { QStringLiteral("phase"), symbol.phase },
+            { QStringLiteral("opacity"), symbol.opacity },
+            { QStringLiteral("color"), symbol.color },
+        });
+    }
+    emit changed();
+}

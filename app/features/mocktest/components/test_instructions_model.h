@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/models/test_section.h"
+#include "features/quizengine/models/quiz_launch.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class JeeRepository;
+#include "features/quizengine/quiz_session_model.h"
+
+// The arguments of the instructions sheet, unchanged.
+struct InstructionsContent {
+    QString id;
+    QString title;
+    QString subtitle;
+    qint64 durationMinutes = 0;
+    std::vector<TestSection> sections;
+    bool showAdOnComplete = false;
+};
+
+// The test's questions from the bank, in the test's order with unknown ids skipped, as a quiz;
+// none found gives the message instead. A failed read fails the task.
+QCoro::Task<QuizLaunch> resolveTestQuiz(JeeRepository& repository, InstructionsContent content);
+
+// What the instructions sheet states and its "Start Test".
+class TestInstructionsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString testId READ testId WRITE setTestId NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle WRITE setSubtitle NOTIFY changed)
+    Q_PROPERTY(int durationMinutes READ durationMinutes WRITE setDurationMinutes NOTIFY changed)
+    Q_PROPERTY(bool showAdOnComplete READ showAdOnComplete WRITE setShowAdOnComplete NOTIFY changed)
+    // [{ subjectId, subjectName, questionIds }]
+    Q_PROPERTY(QVariantList sections READ sectionsForQml WRITE setSectionsFromQml NOTIFY changed)
+    Q_PROPERTY(QStringList bullets READ bullets NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+
+public:
+    explicit TestInstructionsModel(QObject* parent = nullptr);
+    explicit TestInstructionsModel(JeeRepository& repository, QObject* parent = nullptr);
+
+    const InstructionsContent& content() const { return m_content; }
+    void setContent(InstructionsContent content);
+
+    QString testId() const { return m_content.id; }
+    void setTestId(const QString& id);
+    QString title() const { return m_content.title; }
+    void setTitle(const QString& title);
+    QString subtitle() const { return m_content.subtitle; }
+    void setSubtitle(const QString& subtitle);
+    int durationMinutes() const { return int(m_content.durationMinutes); }
+    void setDurationMinutes(int minutes);
+    bool showAdOnComplete() const { return m_content.showAdOnComplete; }
+    void setShowAdOnComplete(bool show);
+    QVariantList sectionsForQml() const;
+    void setSectionsFromQml(const QVariantList& sections);
+    QStringList bullets() const;
+    bool busy() const { return m_busy; }
+
+    Q_INVOKABLE void start();
+    QCoro::Task<void> startTest();
+
+signals:
+    void changed();
+    void quizReady(QuizSessionModel* session);
+    void message(const QString& text);
+
+private:
+    JeeRepository& m_repository;
+    InstructionsContent m_content;
+    bool m_busy = false;
+};

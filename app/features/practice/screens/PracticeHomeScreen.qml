@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Veltrasa
+
+// The practice tab: one subject's chapters at a time, each starting its own quiz.
+Page {
+    id: page
+    objectName: "practiceHomeScreen"
+
+    // The page stack that quizzes open on; a tab inside the shell passes the root stack.
+    property var pageStack: StackView.view
+    property bool showBack: false
+
+    background: Rectangle { color: Theme.pageBackground }
+
+    PracticeHomeModel {
+        id: practice
+        onQuizReady: (session) => {
+            if (page.pageStack)
+                page.pageStack.push(quizPage, { session: session })
+        }
+        onMessage: (text) => toast.show(text)
+    }
+
+    Component {
+        id: quizPage
+        QuizScreen {}
+    }
+
+    header: PageTopBar {
+        title: "Chapter-wise Practice"
+        showBack: page.showBack
+        onBackClicked: page.StackView.view.pop()
+    }
+
+    BusyIndicator {
+        objectName: "practiceLoading"
+        anchors.centerIn: parent
+        running: !practice.loaded
+        visible: running
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: practice.loaded
+        spacing: 0
+
+        Rectangle {
+            objectName: "practiceBanner"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            Layout.maximumWidth: 860
+            Layout.alignment: Qt.AlignHCenter
+            implicitHeight: bannerRow.implicitHeight + 24
+            radius: AppTheme.cardRadius
+            color: Qt.rgba(1, 0.54, 0, Theme.dark ? 0.16 : 0.1)
+            RowLayout {
+                id: bannerRow
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 10
+                MaterialIcon { name: "emoji_events"; size: 22; color: AppTheme.orange }
+                Label {
+                    Layout.fillWidth: true
+                    text: "Every attempt updates your All India Ranking on the monthly leaderboard."
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.pixelSize: 13
+                }
+            }
+        }
+
+        ListView {
+            objectName: "subjectChips"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 860
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 40
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            model: practice.subjects
+            delegate: SubjectChip {
+                required property var modelData
+                objectName: "subjectChip_" + modelData.id
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                subjectId: modelData.id
+                label: modelData.name
+                selected: practice.selectedSubjectId === modelData.id
+                onClicked: practice.selectedSubjectId = modelData.id
+            }
+        }
+
+        ListView {
+            id: chapterList
+            objectName: "chapterList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 8
+            clip: true
+            spacing: 10
+            topMargin: 8
+            bottomMargin: 16
+            model: practice.chapters
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Item {
+                id: chapterEntry
+                required property var modelData
+                required property int index
+                width: chapterList.width
+                height: 76
+
+                AbstractButton {
+                    id: card
+                    objectName: "chapterCard_" + chapterEntry.modelData.id
+                    width: Math.min(chapterList.width - 32, 860)
+                    x: (chapterList.width - width) / 2
+                    height: parent.height
+                    Accessible.name: chapterEntry.modelData.name + ", " + chapterEntry.modelData.detail
+                    onClicked: practice.startChapter(chapterEntry.modelData.id)
+                    background: Rectangle {
+                        radius: AppTheme.cardRadius
+                        color: card.hovered ? Qt.tint(Theme.surface, Qt.rgba(0.1, 0.24, 0.56, 0.04)) : Theme.surface
+                        border.color: Theme.divider
+                    }
+                    contentItem: RowLayout {
+                        spacing: 14
+                        Rectangle {
+                            Layout.leftMargin: 14
+                            Layout.preferredWidth: 44
+                            Layout.preferredHeight: 44
+                            radius: 12
+                            readonly property color tone: chapterEntry.modelData.color
+                            color: Qt.rgba(tone.r, tone.g, tone.b, 0.14)
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                name: chapterEntry.modelData.icon
+                                size: 22
+                                color: parent.tone
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: chapterEntry.modelData.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 15
+                                font.weight: Font.DemiBold
+                                color: Theme.text
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: chapterEntry.modelData.detail
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                color: Theme.secondaryText
+                            }
+                        }
+                        Button {
+                            objectName: "startChapterButton_" + chapterEntry.modelData.id
+                            Layout.rightMargin: 12
+                            text: "Start"
+                            font.capitalization: Font.MixedCase
+                            font.weight: Font.DemiBold
+                            enabled: !practice.busy
+                            Material.background: Theme.dark ? "#2A3A66" : "#E1E8F8"
+                            Material.foreground: Theme.dark ? "white" : AppTheme.navy
+                            Material.elevation: 0
+                            Accessible.name: "Start " + chapterEntry.modelData.name
+                            onClicked: practice.startChapter(chapterEntry.modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    TransientMessage {
+        id: toast
+    }
+}

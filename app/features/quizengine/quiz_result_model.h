@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/models/test_result.h"
+#include "quiz_figures.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// What the result page and the answer review show of one finished attempt.
+class QuizResultModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the quiz when it is submitted")
+    Q_PROPERTY(QString resultId READ resultId CONSTANT)
+    Q_PROPERTY(QString testTitle READ testTitle CONSTANT)
+    Q_PROPERTY(QString scoreText READ scoreText CONSTANT)
+    Q_PROPERTY(QString outOfText READ outOfText CONSTANT)
+    Q_PROPERTY(QString percentileText READ percentileText CONSTANT)
+    Q_PROPERTY(QString rankText READ rankText CONSTANT)
+    Q_PROPERTY(QString accuracyText READ accuracyText CONSTANT)
+    Q_PROPERTY(int correctCount READ correctCount CONSTANT)
+    Q_PROPERTY(int wrongCount READ wrongCount CONSTANT)
+    Q_PROPERTY(int unattemptedCount READ unattemptedCount CONSTANT)
+    Q_PROPERTY(QString timeTakenText READ timeTakenText CONSTANT)
+    Q_PROPERTY(bool showChart READ showChart CONSTANT)
+    Q_PROPERTY(QVariantList chartBars READ chartBars CONSTANT)
+    Q_PROPERTY(double chartBottom READ chartBottom CONSTANT)
+    Q_PROPERTY(double chartTop READ chartTop CONSTANT)
+    Q_PROPERTY(QVariantList reviewItems READ reviewItems CONSTANT)
+
+public:
+    QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent = nullptr);
+
+    const TestResult& result() const { return m_result; }
+    const std::vector<Question>& questions() const { return m_questions; }
+    const QuizFigures::Answers& answers() const { return m_answers; }
+
+    QString resultId() const { return m_result.id; }
+    QString testTitle() const { return m_result.testTitle; }
+    QString scoreText() const;
+    QString outOfText() const;
+    QString percentileText() const;
+    QString rankText() const;
+    QString accuracyText() const;
+    int correctCount() const { return int(m_result.correctCount); }
+    int wrongCount() const { return int(m_result.wrongCount); }
+    int unattemptedCount() const { return int(m_result.unattempted); }
+    QString timeTakenText() const;
+    bool showChart() const { return m_result.subjectWiseScore.size() >= 2; }
+    // One bar per subject in first-occurrence order: label, marks, colour.
+    QVariantList chartBars() const;
+    double chartBottom() const { return QuizFigures::chartRange(m_result.subjectWiseScore).bottom; }
+    double chartTop() const { return QuizFigures::chartRange(m_result.subjectWiseScore).top; }
+    // One entry per question in quiz order, with its status and each option's marking.
+    QVariantList reviewItems() const;
+
+private:
+    TestResult m_result;
+    std::vector<Question> m_questions;
+    QuizFigures::Answers m_answers;
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/services/interstitial_ad_service.h"
+#include "models/quiz_config.h"
+#include "quiz_figures.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class Clock;
+class JeeRepository;
+#include "quiz_result_model.h"
+class UserProgressProvider;
+
+// The quiz's countdown beat; tests drive it by hand.
+class QuizTicker : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+signals:
+    void ticked();
+};
+
+// One tick a second.
+class SecondTicker final : public QuizTicker {
+public:
+    explicit SecondTicker(QObject* parent = nullptr);
+    void start() override { m_timer.start(); }
+    void stop() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+// One attempt at a quiz: answers, countdown, bookmarks and the one submission that scores,
+// stores and hands the result on.
+class QuizSessionModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened by the launch helpers")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(int questionCount READ questionCount CONSTANT)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE goTo NOTIFY changed)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
+    Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY changed)
+    Q_PROPERTY(bool lastMinute READ lastMinute NOTIFY changed)
+    Q_PROPERTY(int answeredCount READ answeredCount NOTIFY changed)
+    Q_PROPERTY(bool submitted READ submitted NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
+    Q_PROPERTY(int currentAnswer READ currentAnswer NOTIFY changed)
+    Q_PROPERTY(bool currentBookmarked READ currentBookmarked NOTIFY changed)
+    Q_PROPERTY(bool isFirst READ isFirst NOTIFY changed)
+    Q_PROPERTY(bool isLast READ isLast NOTIFY changed)
+    Q_PROPERTY(QVariantList answeredFlags READ answeredFlags NOTIFY changed)
+    Q_PROPERTY(QString submitPrompt READ submitPrompt NOTIFY changed)
+
+public:
+    QuizSessionModel(QuizConfig config, UserProgressProvider& progress, JeeRepository& content, const Clock& clock,
+        std::unique_ptr<QuizTicker> ticker, QObject* parent = nullptr);
+    ~QuizSessionModel() override;
+
+    // The app's wiring: the progress holder, the content repository, the system clock and a
+    // one-second timer. QML owns the result.
+    static QuizSessionModel* open(QuizConfig config);
+
+    const QuizConfig& config() const { return m_config; }
+    const QuizFigures::Answers& answers() const { return m_answers; }
+    InterstitialAdService& adService() { return m_ads; }
+
+    QString title() const { return m_config.title; }
+    int questionCount() const { return int(m_config.questions.size()); }
+    int currentIndex() const { return m_currentIndex; }
+    int remainingSeconds() const { return int(m_remainingSeconds); }
+    QString timeLabel() const { return QuizFigures::timeLabel(m_remainingSeconds); }
+    bool lastMinute() const { return m_remainingSeconds <= 60; }
+    int answeredCount() const;
+    bool submitted() const { return m_submitted; }
+    QVariantMap currentQuestion() const;
+    int currentAnswer() const; // -1 when none
+    bool currentBookmarked() const;
+    bool isFirst() const { return m_currentIndex == 0; }
+    bool isLast() const { return m_currentIndex == questionCount() - 1; }
+    QVariantList answeredFlags() const;
+    QString submitPrompt() const;
+
+    // Page start: the countdown begins and, when asked for, the ad preloads.
+    Q_INVOKABLE void start();
+    // The page is gone: the countdown stops and a running submission stores nothing.
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void choose(int option);
+    Q_INVOKABLE void clearResponse();
+    Q_INVOKABLE void goTo(int index);
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void toggleBookmark();
+    // False once submission has started: the attempt is being stored, so leaving is refused.
+    Q_INVOKABLE bool canLeave() const { return !m_submitted; }
+    Q_INVOKABLE void runSubmit();
+
+    // One countdown step; at zero it submits.
+    void tick();
+    QCoro::Task<void> submit();
+
+signals:
+    void changed();
+    // The attempt is stored (or storing failed); the page replaces itself with the result.
+    void finished(QuizResultModel* result);
+
+private:
+    QuizConfig m_config;
+    UserProgressProvider& m_progress;
+    JeeRepository& m_content;
+    const Clock& m_clock;
+    std::unique_ptr<QuizTicker> m_ticker;
+    InterstitialAdService m_ads;
+    QuizFigures::Answers m_answers;
+    qint64 m_remainingSeconds = 0;
+    int m_currentIndex = 0;
+    bool m_submitted = false;
+    bool m_closed = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/utils/rank_estimator.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// Expected marks and category in, estimated rank and percentile out. Nothing is stored.
+class RankPredictorModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double marks READ marks WRITE setMarks NOTIFY changed)
+    Q_PROPERTY(QString marksText READ marksText NOTIFY changed)
+    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY changed)
+    Q_PROPERTY(QStringList categories READ categories CONSTANT)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(bool hasEstimate READ hasEstimate NOTIFY changed)
+    Q_PROPERTY(int estimatedRank READ estimatedRank NOTIFY changed)
+    Q_PROPERTY(QString rankText READ rankText NOTIFY changed)
+    Q_PROPERTY(QString percentileLine READ percentileLine NOTIFY changed)
+
+public:
+    explicit RankPredictorModel(QObject* parent = nullptr);
+    explicit RankPredictorModel(JeeRepository& repository, QObject* parent = nullptr);
+
+    double marks() const { return m_marks; }
+    // Any change of marks or category removes the shown estimate.
+    void setMarks(double marks);
+    QString marksText() const { return QString::number(m_marks, 'f', 0); }
+    QString category() const { return m_category; }
+    void setCategory(const QString& category);
+    QStringList categories() const { return { "General", "EWS", "OBC-NCL", "SC", "ST" }; }
+    bool busy() const { return m_busy; }
+    bool hasEstimate() const { return m_estimate.has_value(); }
+    int estimatedRank() const { return m_estimate ? int(m_estimate->rank) : 0; }
+    QString rankText() const;
+    QString percentileLine() const;
+
+    Q_INVOKABLE void predict();
+    QCoro::Task<void> runPrediction();
+
+signals:
+    void changed();
+    void failed(const QString& message);
+
+private:
+    JeeRepository& m_repository;
+    double m_marks = 150.0;
+    QString m_category = QStringLiteral("General");
+    std::optional<RankEstimate> m_estimate;
+    bool m_busy = false;
+    quint64 m_generation = 0;
+};

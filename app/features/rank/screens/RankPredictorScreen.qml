@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Veltrasa
+
+// Expected marks and category to an estimated All India Rank. As a tab it has no back button.
+Page {
+    id: page
+    objectName: "rankPredictorScreen"
+
+    property bool showBackButton: false
+    property var pageStack: StackView.view
+
+    background: Rectangle { color: Theme.pageBackground }
+
+    RankPredictorModel {
+        id: predictor
+        onFailed: (message) => toast.show(message)
+    }
+
+    Component {
+        id: collegePage
+        PlainTitledPage { title: "College Predictor"; showBack: true }
+    }
+
+    header: PageTopBar {
+        title: "JEE Rank Predictor"
+        showBack: page.showBackButton
+        onBackClicked: page.StackView.view.pop()
+    }
+
+    Flickable {
+        id: body
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(body.width - 32, 640)
+            x: (body.width - width) / 2
+            y: 20
+            spacing: 14
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: noticeRow.implicitHeight + 24
+                radius: AppTheme.cardRadius
+                color: Qt.rgba(0.95, 0.72, 0.02, Theme.dark ? 0.18 : 0.14)
+                border.color: Qt.rgba(0.95, 0.72, 0.02, 0.5)
+                RowLayout {
+                    id: noticeRow
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 10
+                    MaterialIcon { Layout.alignment: Qt.AlignTop; name: "info"; size: 20; color: "#B7791F" }
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Estimate only — based on a locally modeled reference curve, not official NTA data."
+                        wrapMode: Text.Wrap
+                        color: Theme.text
+                        font.pixelSize: 13
+                    }
+                }
+            }
+
+            SectionHeader { Layout.fillWidth: true; title: "Expected marks (out of 300)" }
+            RowLayout {
+                Layout.fillWidth: true
+                Slider {
+                    id: marksSlider
+                    objectName: "marksSlider"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 300
+                    stepSize: 5
+                    snapMode: Slider.SnapAlways
+                    value: predictor.marks
+                    Accessible.name: "Expected marks"
+                    Material.accent: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                    onMoved: predictor.marks = value
+                    ToolTip {
+                        parent: marksSlider.handle
+                        visible: marksSlider.pressed
+                        text: Math.round(marksSlider.value)
+                    }
+                }
+                Label {
+                    objectName: "marksValue"
+                    Layout.preferredWidth: 44
+                    horizontalAlignment: Text.AlignRight
+                    text: predictor.marksText
+                    font.pixelSize: 18
+                    font.weight: Font.Bold
+                    color: Theme.text
+                }
+            }
+
+            SectionHeader { Layout.fillWidth: true; title: "Category" }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: predictor.categories
+                    delegate: AbstractButton {
+                        id: chip
+                        required property string modelData
+                        readonly property bool chosen: predictor.category === modelData
+                        objectName: "categoryChip_" + modelData
+                        implicitWidth: chipText.implicitWidth + 32
+                        implicitHeight: 36
+                        Accessible.name: modelData
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.checked: chosen
+                        onClicked: predictor.category = modelData
+                        background: Rectangle {
+                            radius: 18
+                            color: chip.chosen ? AppTheme.navy : Theme.chipBackground
+                            border.width: chip.chosen ? 0 : 1
+                            border.color: Theme.divider
+                        }
+                        contentItem: Text {
+                            id: chipText
+                            text: chip.modelData
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: chip.chosen ? "white" : Theme.text
+                        }
+                    }
+                }
+            }
+
+            Button {
+                objectName: "predictButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                implicitHeight: 52
+                enabled: !predictor.busy
+                highlighted: true
+                Material.accent: AppTheme.navy
+                text: "Predict my rank"
+                font.capitalization: Font.MixedCase
+                Accessible.name: "Predict my rank"
+                onClicked: predictor.predict()
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        BusyIndicator {
+                            visible: predictor.busy
+                            running: visible
+                            width: 20; height: 20
+                            Material.accent: "white"
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        MaterialIcon { visible: !predictor.busy; name: "query_stats"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: "Predict my rank"; color: "white"; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "rankResultCard"
+                visible: predictor.hasEstimate
+                Layout.fillWidth: true
+                implicitHeight: resultColumn.implicitHeight + 40
+                radius: 20
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: AppTheme.navy }
+                    GradientStop { position: 1; color: AppTheme.deepNavy }
+                }
+                ColumnLayout {
+                    id: resultColumn
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    spacing: 4
+                    Label { text: "Estimated All India Rank"; color: Qt.rgba(1, 1, 1, 0.8); font.pixelSize: 14 }
+                    Label { objectName: "rankText"; text: predictor.rankText; color: "white"; font.pixelSize: 40; font.weight: Font.Black }
+                    Label { objectName: "percentileLine"; text: predictor.percentileLine; color: Qt.rgba(1, 1, 1, 0.85); font.pixelSize: 14 }
+                }
+            }
+            Button {
+                objectName: "collegesButton"
+                visible: predictor.hasEstimate
+                Layout.fillWidth: true
+                implicitHeight: 50
+                flat: true
+                text: "See possible colleges"
+                font.capitalization: Font.MixedCase
+                Accessible.name: "See possible colleges"
+                onClicked: if (page.pageStack) page.pageStack.push(collegePage)
+                background: Rectangle {
+                    radius: AppTheme.buttonRadius
+                    color: "transparent"
+                    border.width: AppTheme.outlinedBorderWidth
+                    border.color: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                }
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        MaterialIcon { name: "school"; size: 20; color: Theme.dark ? "#9DB4F0" : AppTheme.navy; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: "See possible colleges"; color: Theme.dark ? "#9DB4F0" : AppTheme.navy; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            }
+        }
+    }
+
+    TransientMessage { id: toast }
+}

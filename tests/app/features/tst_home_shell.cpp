@@ -1,0 +1,170 @@
+#include "core/app_startup.h"
+#include "core/di/service_locator.h"
+#include "core/providers/auth_provider.h"
+#include "data/datasources/local/preferences_store.h"
+#include "data/services/auth_api_client.h"
+#include "memory_secret_store.h"
+#include "scene_search.h"
+#include "test_support.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+// The real root with its shell: layouts by width, the sidebar's choices and the tabs kept alive.
+class HomeShellTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQuickView> m_view;
+    QQuickItem* m_shell = nullptr;
+    QQuickItem* m_stack = nullptr;
+
+    QString preferencesFile() const { return m_dir.path() + QStringLiteral("/prefs.json"); }
+
+    template <typename T = QQuickItem>
+    T* find(QObject* in, const QString& name) { return findInScene<T>(in, name); }
+
+    void click(QObject* button)
+    {
+        QVERIFY(button);
+        QMetaObject::invokeMethod(button, "clicked");
+    }
+
+    QQuickItem* top() const { return m_stack->property("currentItem").value<QQuickItem*>(); }
+    int depth() const { return m_stack->property("depth").toInt(); }
+
+    void setWidth(int width)
+    {
+        m_view->resize(width, 720);
+        QTRY_COMPARE(m_shell->width(), qreal(width));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        copyFixtureAssets(m_dir.path());
+        AppStartup::initialisePlatform();
+        ServiceLocator::init({ m_dir.path(), preferencesFile() });
+        // Nothing is stored, so the restore never reaches the (closed) loopback port.
+        AuthProvider::setInstance(new AuthProvider(std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:9")),
+            PreferencesStore::forFile(preferencesFile()), std::make_shared<MemorySecretStore>(), qApp));
+    }
+
+    void init()
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->resize(1280, 720);
+        QVERIFY(AppStartup::showRoot(*m_view));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_stack = find(m_view->rootObject(), QStringLiteral("pageStack"));
+        QVERIFY(m_stack);
+        QTRY_VERIFY(find(m_view->rootObject(), QStringLiteral("homeShell")));
+        m_shell = find(m_view->rootObject(), QStringLiteral("homeShell"));
+    }
+
+    void cleanup() { m_view.reset(); }
+
+    void theLayoutSwitchesAt900AndKeepsTheTab()
+    {
+        QQuickItem* sidebar = find(m_shell, "permanentSidebar");
+        QQuickItem* bottomBar = find(m_shell, "bottomBar");
+        m_shell->setProperty("selectedTab", 3);
+        setWidth(900);
+        QVERIFY(sidebar->isVisible());
+        QCOMPARE(sidebar->width(), 280.0);
+        QVERIFY(!bottomBar->isVisible());
+        QCOMPARE(find(m_shell, "shellTabs")->x(), 280.0);
+
+        setWidth(899);
+        QVERIFY(!sidebar->isVisible());
+        QVERIFY(bottomBar->isVisible());
+        QCOMPARE(find(m_shell, "shellTabs")->x(), 0.0);
+        QCOMPARE(m_shell->property("selectedTab").toInt(), 3);
+        QVERIFY(find(m_shell, "rankTab")->isVisible());
+
+        // The bottom bar switches tabs in the narrow layout.
+        click(find(m_shell, "bottomTab_Practice"));
+        QCOMPARE(m_shell->property("selectedTab").toInt(), 1);
+        QVERIFY(find(m_shell, "practiceTab")->isVisible());
+        QVERIFY(!find(m_shell, "rankTab")->isVisible());
+    }
+
+    void theMenuOpensTheDrawerOnlyWhenNarrow()
+    {
+        QObject* drawer = find<QObject>(m_shell, "shellDrawer");
+        setWidth(1280);
+        QMetaObject::invokeMethod(m_shell, "openMenu");
+        QTest::qWait(50);
+        QVERIFY(!drawer->property("visible").toBool());
+
+        setWidth(800);
+        click(find<QObject>(find(m_shell, "homeTab"), "menuButton"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        // A choice in the drawer closes it first, then acts.
+        QQuickItem* drawerSidebar = find(drawer, "drawerSidebar");
+        QTRY_VERIFY(find(drawerSidebar, "sidebarItem_Profile"));
+        click(find(drawerSidebar, "sidebarItem_Profile"));
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QCOMPARE(m_shell->property("selectedTab").toInt(), 4);
+    }
+
+    void sidebarChoices()
+    {
+        setWidth(1280);
+        QQuickItem* sidebar = find(m_shell, "permanentSidebar");
+        QTRY_VERIFY(find(sidebar, "sidebarItem_Tests"));
+        click(find(sidebar, "sidebarItem_Tests"));
+        QCOMPARE(m_shell->property("selectedTab").toInt(), 2);
+
+        // "Rank Predictor" opens its own page with a back button; the tab keeps its copy.
+        click(find(sidebar, "sidebarItem_Rank Predictor"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("rankPredictorScreen"));
+        QCOMPARE(depth(), 2);
+        QVERIFY(top()->property("showBackButton").toBool());
+        QVERIFY(!find(m_shell, "rankTab")->property("showBackButton").toBool());
+        QVERIFY(!find(find(m_shell, "rankTab"), "topBarBackButton")->isVisible());
+        click(find(top(), "topBarBackButton"));
+        QTRY_COMPARE(depth(), 1);
+
+        // A destination whose page comes later opens a plain page with its label.
+        click(find(sidebar, "sidebarItem_Formula Bank"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("plainPage_Formula Bank"));
+        click(find(top(), "topBarBackButton"));
+        QTRY_COMPARE(depth(), 1);
+        QCOMPARE(m_shell->property("selectedTab").toInt(), 2);
+    }
+
+    void theAdminSectionFollowsTheFlagAlone()
+    {
+        setWidth(1280);
+        QQuickItem* sidebar = find(m_shell, "permanentSidebar");
+        QTRY_VERIFY(find(sidebar, "sidebarSection_REVISE"));
+        QVERIFY(!find(sidebar, "sidebarSection_ADMIN"));
+        QCOMPARE(find(sidebar, "sidebarEmail")->property("text").toString(), QString());
+        QCOMPARE(find(sidebar, "sidebarInitials")->property("text").toString(), QStringLiteral("A")); // "Aspirant"
+        sidebar->setProperty("isAdmin", true);
+        QMetaObject::invokeMethod(find(sidebar, "sidebarEntries"), "positionViewAtEnd");
+        QTRY_VERIFY(find(sidebar, "sidebarSection_ADMIN"));
+        QVERIFY(find(sidebar, "sidebarItem_Registered Students"));
+        sidebar->setProperty("isAdmin", false);
+        QTRY_VERIFY(!find(sidebar, "sidebarSection_ADMIN"));
+    }
+
+    void signingOutComesBackToAFreshShell()
+    {
+        setWidth(1280);
+        m_shell->setProperty("selectedTab", 4);
+        click(find(find(m_shell, "permanentSidebar"), "signOutButton"));
+        QTRY_VERIFY(top() != m_shell);
+        QCOMPARE(top()->objectName(), QStringLiteral("homeShell"));
+        QCOMPARE(depth(), 1);
+        QCOMPARE(top()->property("selectedTab").toInt(), 0);
+    }
+};
+
+QTEST_MAIN(HomeShellTest)
+#include "tst_home_shell.moc"

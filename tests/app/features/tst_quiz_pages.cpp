@@ -1,0 +1,234 @@
+#include "core/app_startup.h"
+#include "core/di/service_locator.h"
+#include "core/providers/user_progress_provider.h"
+#include "features/quizengine/quiz_result_model.h"
+#include "features/quizengine/quiz_session_model.h"
+#include "settable_clock.h"
+#include "scene_search.h"
+#include "test_support.h"
+
+#include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+namespace {
+
+class ManualTicker final : public QuizTicker {
+public:
+    void start() override { }
+    void stop() override { }
+    void fire() { emit ticked(); }
+};
+
+const QByteArray harness = R"(
+import QtQuick
+import QtQuick.Controls
+import Veltrasa
+StackView {
+    id: stack
+    width: 1280
+    height: 720
+    initialItem: Item { objectName: "firstPage" }
+    Component { id: quiz; QuizScreen {} }
+    function openQuiz(session) { push(quiz, { session: session }) }
+}
+)";
+
+Question question(const QString& id, const QString& subjectId, const QString& explanation)
+{
+    Question q;
+    q.id = id;
+    q.subjectId = subjectId;
+    q.text = QStringLiteral("<b>Not bold</b> %1").arg(id);
+    q.options = { "w", "x", "y", "z" };
+    q.correctIndex = 1;
+    q.explanation = explanation;
+    return q;
+}
+
+} // namespace
+
+// The quiz, result and review pages in a real scene over real providers.
+class QuizPagesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    SettableClock m_clock;
+    std::unique_ptr<QQuickView> m_view;
+    QQuickItem* m_stack = nullptr;
+    ManualTicker* m_ticker = nullptr;
+
+    QuizSessionModel* openQuiz(qint64 duration)
+    {
+        QuizConfig config { "practice-mix", "Mixed Practice",
+            { question("q1", "physics", "Because."), question("q2", "chemistry", QString()), question("q3", "physics", "So.") },
+            duration, false };
+        auto ticker = std::make_unique<ManualTicker>();
+        m_ticker = ticker.get();
+        auto* session = new QuizSessionModel(config, *UserProgressProvider::instance(), ServiceLocator::jeeRepository(),
+            m_clock, std::move(ticker));
+        QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
+        QMetaObject::invokeMethod(m_stack, "openQuiz", Q_ARG(QVariant, QVariant::fromValue(session)));
+        return session;
+    }
+
+    QQuickItem* top() const { return m_stack->property("currentItem").value<QQuickItem*>(); }
+    int depth() const { return m_stack->property("depth").toInt(); }
+
+    template <typename T = QObject>
+    T* find(QObject* in, const QString& name) { return findInScene<T>(in, name); }
+
+    void click(QObject* button)
+    {
+        QVERIFY(button);
+        QVERIFY(button->property("enabled").toBool());
+        QMetaObject::invokeMethod(button, "clicked");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        copyFixtureAssets(m_dir.path());
+        AppStartup::initialisePlatform();
+        ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        await(UserProgressProvider::instance()->load());
+    }
+
+    void init()
+    {
+        m_view = std::make_unique<QQuickView>();
+        AppStartup::prepareEngine(*m_view->engine());
+        QQmlComponent component(m_view->engine());
+        component.setData(harness, QUrl(QStringLiteral("qrc:/tests/Harness.qml")));
+        QObject* created = component.create();
+        QVERIFY2(created, qPrintable(component.errorString()));
+        m_stack = qobject_cast<QQuickItem*>(created);
+        m_stack->setParentItem(m_view->contentItem());
+        m_view->resize(1280, 720);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    }
+
+    void cleanup()
+    {
+        delete m_stack;
+        m_stack = nullptr;
+        m_view.reset();
+    }
+
+    void keysDriveTheQuizAndTheResultReplacesIt()
+    {
+        QuizSessionModel* session = openQuiz(600);
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        QQuickItem* quiz = top();
+        QTRY_VERIFY(quiz->hasActiveFocus());
+        QCOMPARE(find(quiz, "questionText")->property("text").toString(), QStringLiteral("<b>Not bold</b> q1"));
+        QCOMPARE(find(quiz, "questionText")->property("textFormat").toInt(), int(Qt::PlainText));
+
+        QTest::keyClick(m_view.get(), Qt::Key_B);
+        QCOMPARE(session->currentAnswer(), 1);
+        QTest::keyClick(m_view.get(), Qt::Key_Right);
+        QCOMPARE(session->currentIndex(), 1);
+        QTest::keyClick(m_view.get(), Qt::Key_3);
+        QCOMPARE(session->currentAnswer(), 2);
+        QTest::keyClick(m_view.get(), Qt::Key_Delete);
+        QCOMPARE(session->currentAnswer(), -1);
+        QVERIFY(!find(quiz, "clearResponseButton")->property("enabled").toBool());
+        QTest::keyClick(m_view.get(), Qt::Key_Left);
+        QCOMPARE(session->currentIndex(), 0);
+        QVERIFY(!find(quiz, "previousQuestionButton")->property("enabled").toBool());
+        QCOMPARE(find(quiz, "nextOrSubmitButton")->property("text").toString(), QStringLiteral("Save && Next"));
+
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QObject* leave = find(quiz, "leaveDialog");
+        QTRY_VERIFY(leave->property("visible").toBool());
+        click(find(quiz, "stayButton"));
+        QTRY_VERIFY(!leave->property("visible").toBool());
+        QCOMPARE(top(), quiz);
+
+        session->goTo(2);
+        session->choose(0);
+        QCOMPARE(find(quiz, "nextOrSubmitButton")->property("text").toString(), QStringLiteral("Submit test"));
+        click(find(quiz, "nextOrSubmitButton"));
+        QObject* dialog = find(quiz, "submitDialog");
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(find(quiz, "submitDialogText")->property("text").toString(),
+            QStringLiteral("You have answered 2 of 3 questions.\n1 question(s) will be left unattempted."));
+        click(find(quiz, "confirmSubmitButton"));
+
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("resultScreen"));
+        QCOMPARE(depth(), 2); // the quiz page is gone
+        QQuickItem* result = top();
+        QCOMPARE(find(result, "resultScore")->property("text").toString(), QStringLiteral("3"));
+        QVERIFY(find(result, "subjectBarChart")); // two subjects
+        QCOMPARE(find(result, "timeTakenLabel")->property("text").toString(), QStringLiteral("Time taken: 0m 0s"));
+
+        // A real click: the result page keeps working after the quiz page is gone.
+        QTRY_VERIFY(!m_stack->property("busy").toBool());
+        m_view->resize(1280, 1000); // the whole result page in view
+        m_stack->setHeight(1000);
+        QQuickItem* reviewButton = find<QQuickItem>(result, "reviewAnswersButton");
+        const QPointF centre = reviewButton->mapToScene(QPointF(reviewButton->width() / 2, reviewButton->height() / 2));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("reviewAnswersScreen"));
+        QQuickItem* review = top();
+        QTRY_VERIFY(find(review, "reviewCard1"));
+        QVERIFY(find<QQuickItem>(review, "explanation0")->isVisible());
+        QVERIFY(!find<QQuickItem>(review, "explanation1")->isVisible());
+        QObject* bookmark = find(review, "reviewBookmarkButton1");
+        QCOMPARE(bookmark->property("text").toString(), QStringLiteral("bookmark_border"));
+        click(bookmark);
+        QVERIFY(UserProgressProvider::instance()->bookmarkedQuestionIds().contains(QStringLiteral("q2")));
+        QTRY_COMPARE(bookmark->property("text").toString(), QStringLiteral("bookmark"));
+        click(bookmark);
+        QTRY_COMPARE(bookmark->property("text").toString(), QStringLiteral("bookmark_border"));
+
+        click(find(review, "topBarBackButton"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("resultScreen"));
+        click(find(top(), "resultDoneButton"));
+        QTRY_COMPARE(depth(), 1);
+        QCOMPARE(top()->objectName(), QStringLiteral("firstPage"));
+    }
+
+    void theCountdownEndsTheQuizWhileADialogIsOpen()
+    {
+        const int before = UserProgressProvider::instance()->testResultCount();
+        openQuiz(1);
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        QQuickItem* quiz = top();
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(find(quiz, "leaveDialog")->property("visible").toBool());
+        m_ticker->fire();
+        m_ticker->fire();
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("resultScreen"));
+        QCOMPARE(depth(), 2);
+        QCOMPARE(UserProgressProvider::instance()->testResultCount(), before + 1);
+        QCOMPARE(UserProgressProvider::instance()->testResults().front().timeTakenSeconds, qint64(1));
+        QCOMPARE(find(top(), "resultScore")->property("text").toString(), QStringLiteral("0"));
+    }
+
+    void leavingDropsTheAttempt()
+    {
+        const int before = UserProgressProvider::instance()->testResultCount();
+        QuizSessionModel* session = openQuiz(600);
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        QQuickItem* quiz = top();
+        session->choose(0);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(find(quiz, "leaveDialog")->property("visible").toBool());
+        click(find(quiz, "leaveButton"));
+        QTRY_COMPARE(depth(), 1);
+        QTest::qWait(50);
+        QCOMPARE(UserProgressProvider::instance()->testResultCount(), before);
+    }
+};
+
+QTEST_MAIN(QuizPagesTest)
+#include "tst_quiz_pages.moc"
