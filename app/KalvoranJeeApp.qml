@@ -25,6 +25,26 @@ Item {
         id: pages
         objectName: "pageStack"
         anchors.fill: parent
-        initialItem: HomeShell {}
+        // Made by the stack from a component, so that it is destroyed once replaced.
+        initialItem: Component { SplashScreen {} }
+
+        // A page that takes another's place fades in.
+        replaceEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad }
+        }
+        replaceExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 250 }
+        }
+    }
+
+    TransientMessage {
+        id: appMessage
+        objectName: "appMessage"
+        parent: Overlay.overlay
+    }
+
+    Connections {
+        target: AppMessages
+        function onShown(text) { appMessage.show(text) }
     }
 }

@@ -15,6 +15,7 @@ QtObject {
     property color divider: scheme.divider
     property color text: scheme.text
     property color secondaryText: scheme.secondaryText
+    property color formAccent: scheme.formAccent
 
     Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on topBarText { ColorAnimation { duration: AppTheme.crossFadeMs } }
@@ -24,4 +25,5 @@ QtObject {
     Behavior on divider { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on text { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on secondaryText { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on formAccent { ColorAnimation { duration: AppTheme.crossFadeMs } }
 }

@@ -16,6 +16,7 @@ struct ThemeColors {
     Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
     Q_PROPERTY(QColor text MEMBER text CONSTANT)
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
+    Q_PROPERTY(QColor formAccent MEMBER formAccent CONSTANT)
 
 public:
     bool dark = false;
@@ -27,6 +28,7 @@ public:
     QColor divider;
     QColor text;          // body text on the page and on surfaces
     QColor secondaryText; // small print
+    QColor formAccent;    // icons, links and focus of the account forms: dark green, sage on dark pages
 };
 
 // The app's two themes from one recipe, and the palette and sizes every page shares.

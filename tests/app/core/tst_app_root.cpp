@@ -36,17 +36,18 @@ private slots:
         QQuickItem* root = view.rootObject();
         QVERIFY(root);
         QCOMPARE(root->property("title").toString(), QStringLiteral("Veltrasa"));
-        QVERIFY(root->findChild<QQuickItem*>(QStringLiteral("homeShell")));
+        // Every run opens on the splash page.
+        auto* stack = root->findChild<QQuickItem*>(QStringLiteral("pageStack"));
+        QVERIFY(stack);
+        QCOMPARE(stack->property("currentItem").value<QQuickItem*>()->objectName(), QStringLiteral("splashScreen"));
 
         ThemeProvider* theme = ThemeProvider::instance();
         QTRY_VERIFY(theme->isDark());
+        await(theme->toggle());
+        QVERIFY(!theme->isDark());
 
-        auto* darkSwitch = root->findChild<QQuickItem*>(QStringLiteral("darkModeSwitch"));
-        QVERIFY(darkSwitch);
-        QTRY_VERIFY(darkSwitch->property("checked").toBool());
-        QMetaObject::invokeMethod(darkSwitch, "toggle");
-        QMetaObject::invokeMethod(darkSwitch, "toggled");
-        QTRY_VERIFY(!theme->isDark());
+        // Nobody is signed in, so the splash gives way to the sign-in page.
+        QTRY_COMPARE_WITH_TIMEOUT(stack->property("currentItem").value<QQuickItem*>()->objectName(), QStringLiteral("loginScreen"), 5000);
 
         auto store = PreferencesStore::forFile(preferencesFile());
         store->waitForWrites();

@@ -4,6 +4,7 @@
 #include "data/datasources/local/preferences_store.h"
 #include "data/services/auth_api_client.h"
 #include "memory_secret_store.h"
+#include "page_stack_host.h"
 #include "scene_search.h"
 #include "test_support.h"
 
@@ -56,14 +57,10 @@ private slots:
     void init()
     {
         m_view = std::make_unique<QQuickView>();
-        m_view->resize(1280, 720);
-        QVERIFY(AppStartup::showRoot(*m_view));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_stack = find(m_view->rootObject(), QStringLiteral("pageStack"));
+        m_stack = showPageStack(*m_view, QStringLiteral("HomeShell"));
         QVERIFY(m_stack);
-        QTRY_VERIFY(find(m_view->rootObject(), QStringLiteral("homeShell")));
-        m_shell = find(m_view->rootObject(), QStringLiteral("homeShell"));
+        m_shell = top();
+        QCOMPARE(m_shell->objectName(), QStringLiteral("homeShell"));
     }
 
     void cleanup() { m_view.reset(); }
@@ -154,15 +151,13 @@ private slots:
         QTRY_VERIFY(!find(sidebar, "sidebarSection_ADMIN"));
     }
 
-    void signingOutComesBackToAFreshShell()
+    void signingOutLeavesOnlyTheSignInPage()
     {
         setWidth(1280);
-        m_shell->setProperty("selectedTab", 4);
         click(find(find(m_shell, "permanentSidebar"), "signOutButton"));
-        QTRY_VERIFY(top() != m_shell);
-        QCOMPARE(top()->objectName(), QStringLiteral("homeShell"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("loginScreen"));
         QCOMPARE(depth(), 1);
-        QCOMPARE(top()->property("selectedTab").toInt(), 0);
+        QVERIFY(!AuthProvider::instance()->isSignedIn());
     }
 };
 

@@ -30,16 +30,18 @@ Page {
             return
         if (destination === "rankPredictor")
             pageStack.push(rankPage)
+        else if (destination === "registeredUsers")
+            pageStack.push(Qt.resolvedUrl("../../admin/screens/RegisteredUsersScreen.qml"))
         else
             pageStack.push(plainPage, { title: destinationTitles[destination] || destination })
     }
 
-    // Until the sign-in pages exist, signing out comes back to a fresh shell.
+    // Signing out leaves only the sign-in page.
     function handleLogout() {
         const stack = pageStack
         AuthProvider.logoutTask().then(function() {
             if (stack && shell.StackView.status === StackView.Active)
-                stack.replace(null, Qt.resolvedUrl("HomeShell.qml"))
+                stack.replace(null, Qt.resolvedUrl("../../auth/screens/LoginScreen.qml"))
         })
     }
 
@@ -112,16 +114,29 @@ Page {
         PlainTitledPage {
             objectName: "profileTab"
             title: "Profile"
-            Switch {
-                objectName: "darkModeSwitch"
+            Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 24
-                text: "Dark mode"
-                checked: ThemeProvider.dark
-                onToggled: ThemeProvider.runToggle()
-                Accessible.name: "Dark mode"
+                spacing: 12
+                Switch {
+                    objectName: "darkModeSwitch"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Dark mode"
+                    checked: ThemeProvider.dark
+                    onToggled: ThemeProvider.runToggle()
+                    Accessible.name: "Dark mode"
+                }
+                Button {
+                    objectName: "changePasswordButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: AuthProvider.signedIn
+                    text: "Change password"
+                    font.capitalization: Font.MixedCase
+                    onClicked: changePasswordDialog.open()
+                }
             }
+            ChangePasswordDialog { id: changePasswordDialog }
         }
     }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/models/registered_user.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <exception>
+#include <vector>
+
+// One role the service knows, with the words the administration pages use for it.
+struct RoleChoice {
+    QString value;
+    QString label;
+    QString description;
+};
+
+namespace AdminTexts {
+
+// Student, admin, superadmin: the order the role sheet offers them in.
+const std::vector<RoleChoice>& roles();
+// The role's label, or the raw value when the app does not know the role.
+QString roleLabel(const QString& role);
+// The first characters of the first two words, upper case; "?" for a blank name.
+QString initials(const QString& displayName);
+// "5 Mar 2026, 4:07 PM" in local time, English month names whatever the machine's locale.
+QString createdText(const QDateTime& createdAt);
+// The failure's text form for a sheet's error line; never blank, so the line always shows.
+QString errorLine(const std::exception& error);
+
+} // namespace AdminTexts
+
+// A registered account as the administration pages draw it. Every text and colour of the card
+// comes from here, so that pages only place them.
+class AdminAccount {
+    Q_GADGET
+    Q_PROPERTY(bool valid READ valid)
+    Q_PROPERTY(QString email READ email)
+    Q_PROPERTY(QString displayName READ displayName)
+    Q_PROPERTY(QString role READ role)
+    Q_PROPERTY(QString roleLabel READ roleLabel)
+    Q_PROPERTY(bool isAdmin READ isAdmin)
+    Q_PROPERTY(bool isVerified READ isVerified)
+    Q_PROPERTY(QString initials READ initials)
+    Q_PROPERTY(QColor avatarColor READ avatarColor)
+    Q_PROPERTY(QString roleTag READ roleTag)
+    Q_PROPERTY(QColor roleTagColor READ roleTagColor)
+    Q_PROPERTY(QVariantList tags READ tags)
+    Q_PROPERTY(QString createdText READ createdText)
+
+public:
+    AdminAccount() = default;
+    explicit AdminAccount(RegisteredUser user);
+
+    const RegisteredUser& user() const { return m_user; }
+    bool valid() const { return !m_user.email.isEmpty(); }
+    QString email() const { return m_user.email; }
+    QString displayName() const { return m_user.displayName; }
+    QString role() const { return m_user.role; }
+    QString roleLabel() const { return AdminTexts::roleLabel(m_user.role); }
+    bool isAdmin() const { return m_user.isAdmin; }
+    bool isVerified() const { return m_user.isVerified; }
+    QString initials() const { return AdminTexts::initials(m_user.displayName); }
+    QColor avatarColor() const;
+    // "SUPERADMIN", "ADMIN", or empty for any other role.
+    QString roleTag() const;
+    QColor roleTagColor() const;
+    // The status pills in order: verified or not, then "{n} disabled" when features are off.
+    // Each is a map with `text` and `color`.
+    QVariantList tags() const;
+    QString createdText() const { return AdminTexts::createdText(m_user.createdAt); }
+
+    friend bool operator==(const AdminAccount&, const AdminAccount&) = default;
+
+private:
+    RegisteredUser m_user;
+};

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltrasa
+
+// One account in the administrator's list, tappable as a whole. Texts and colours come with the
+// account.
+AbstractButton {
+    id: card
+    property var account
+
+    objectName: account ? "userCard_" + account.email : "userCard"
+    implicitHeight: row.implicitHeight + 28
+    padding: 14
+    hoverEnabled: true
+    Accessible.name: account ? account.displayName + ", " + account.email : ""
+
+    background: Rectangle {
+        radius: AppTheme.cardRadius
+        color: card.hovered ? Qt.tint(Theme.surface, Qt.rgba(0.1, 0.24, 0.56, 0.04)) : Theme.surface
+        border.color: Theme.divider
+        border.width: 1
+    }
+
+    contentItem: RowLayout {
+        id: row
+        spacing: 14
+
+        Rectangle {
+            id: avatar
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 44
+            implicitHeight: 44
+            radius: 22
+            color: Qt.rgba(card.account.avatarColor.r, card.account.avatarColor.g, card.account.avatarColor.b, 0.14)
+            Text {
+                objectName: "cardInitials"
+                anchors.centerIn: parent
+                text: card.account.initials
+                textFormat: Text.PlainText
+                color: card.account.avatarColor
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            // The name as wide as it is, the tag right after it; the name is elided only when
+            // the two do not fit.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(name.implicitHeight, roleTag.implicitHeight)
+                Text {
+                    id: name
+                    objectName: "cardName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width - (roleTag.visible ? roleTag.width + 8 : 0))
+                    text: card.account.displayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.text
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                }
+                Tag {
+                    id: roleTag
+                    objectName: "cardRoleTag"
+                    x: name.width + 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.account.roleTag !== ""
+                    text: card.account.roleTag
+                    color: card.account.roleTagColor
+                }
+            }
+            Text {
+                objectName: "cardEmail"
+                Layout.fillWidth: true
+                text: card.account.email
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.secondaryText
+                font.pixelSize: 12
+            }
+            Flow {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 6
+                Repeater {
+                    model: card.account.tags
+                    delegate: Tag {
+                        required property var modelData
+                        objectName: "cardTag_" + modelData.text
+                        text: modelData.text
+                        color: modelData.color
+                    }
+                }
+                Text {
+                    objectName: "cardCreated"
+                    height: 20
+                    verticalAlignment: Text.AlignVCenter
+                    text: card.account.createdText
+                    textFormat: Text.PlainText
+                    color: Theme.secondaryText
+                    font.pixelSize: 11
+                }
+            }
+        }
+
+        MaterialIcon {
+            Layout.alignment: Qt.AlignVCenter
+            name: "settings"
+            size: 20
+            color: Theme.secondaryText
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltrasa
+
+// A page whose form is centred, at most the form width wide, and scrolls when the window is
+// short. Children go into the column.
+Page {
+    id: page
+    default property alias content: column.data
+    property alias column: column
+    property alias scroller: scroller
+    property real formTopMargin: 24
+
+    // The stack showing this page, or null once the page is leaving it or gone: every wait ends
+    // with this check before the page navigates.
+    function liveStack() {
+        const status = page.StackView.status
+        return status === StackView.Active || status === StackView.Activating ? page.StackView.view : null
+    }
+
+    function goBack() {
+        const stack = liveStack()
+        if (stack)
+            stack.pop()
+    }
+
+    background: Rectangle { color: Theme.pageBackground }
+
+    Flickable {
+        id: scroller
+        objectName: "formScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + page.formTopMargin + 32)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(AppTheme.formMaxWidth, scroller.width - 48)
+            x: (scroller.width - width) / 2
+            y: Math.max(page.formTopMargin, (scroller.contentHeight - implicitHeight) / 2)
+            spacing: 14
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class AuthProvider;
+
+// The forgot-password form: one address in, a reset code requested from the service.
+class ForgotPasswordModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+
+public:
+    explicit ForgotPasswordModel(QObject* parent = nullptr);
+    explicit ForgotPasswordModel(AuthProvider& provider, QObject* parent = nullptr);
+
+    QString email() const { return m_email; }
+    void setEmail(const QString& email);
+    bool busy() const { return m_busy; }
+    QString error() const { return m_error; }
+
+    Q_INVOKABLE void submit();
+    QCoro::Task<void> send();
+
+signals:
+    void changed();
+    // The code was requested for `email` (trimmed); `emailSent` says whether it went out.
+    void codeSent(const QString& email, bool emailSent);
+
+private:
+    AuthProvider& m_provider;
+    QString m_email;
+    QString m_error;
+    bool m_busy = false;
+};

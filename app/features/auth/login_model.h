@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AuthProvider;
+class UserProgressProvider;
+
+// The sign-in form: its two fields, their messages, the busy flag and the failure of the last try.
+class LoginModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed)
+    Q_PROPERTY(bool obscured READ obscured WRITE setObscured NOTIFY changed)
+    Q_PROPERTY(QString emailMessage READ emailMessage NOTIFY changed)
+    Q_PROPERTY(QString passwordMessage READ passwordMessage NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+
+public:
+    explicit LoginModel(QObject* parent = nullptr);
+    LoginModel(AuthProvider& auth, UserProgressProvider& progress, QObject* parent = nullptr);
+
+    QString email() const { return m_email; }
+    void setEmail(const QString& email);
+    QString password() const { return m_password; }
+    void setPassword(const QString& password);
+    bool obscured() const { return m_obscured; }
+    void setObscured(bool obscured);
+    QString emailMessage() const { return m_emailMessage; }
+    QString passwordMessage() const { return m_passwordMessage; }
+    bool busy() const { return m_busy; }
+    QString error() const { return m_error; }
+
+    Q_INVOKABLE void login();
+    QCoro::Task<void> runLogin();
+
+signals:
+    void changed();
+    void signedIn();
+
+private:
+    AuthProvider& m_auth;
+    UserProgressProvider& m_progress;
+    QString m_email;
+    QString m_password;
+    bool m_obscured = true;
+    QString m_emailMessage;
+    QString m_passwordMessage;
+    bool m_busy = false;
+    QString m_error;
+};

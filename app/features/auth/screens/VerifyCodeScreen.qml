@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltrasa
+
+// Confirms the e-mailed code, which also signs the new user in; the shell then takes the
+// whole stack.
+CenteredFormPage {
+    id: page
+    objectName: "verifyCodeScreen"
+
+    property string email
+    property bool emailSent: true
+    readonly property VerifyCodeModel form: model
+
+    VerifyCodeModel {
+        id: model
+        email: page.email
+        emailSent: page.emailSent
+        onVerified: {
+            const stack = page.liveStack()
+            if (stack)
+                stack.replace(null, Qt.resolvedUrl("../../home/screens/HomeShell.qml"))
+        }
+        onMessage: (text) => toast.show(text)
+    }
+
+    header: PageTopBar {
+        title: "Verify Your Email"
+        showBack: true
+        onBackClicked: page.goBack()
+    }
+
+    CodeEntryHeader {
+        Layout.fillWidth: true
+        icon: "mark_email_read"
+        introLine: model.introLine
+        email: page.email
+    }
+    FormErrorBox {
+        Layout.fillWidth: true
+        text: model.error
+    }
+    CodeField {
+        objectName: "verifyCode"
+        Layout.fillWidth: true
+        onTextEdited: model.code = text
+        onAccepted: model.verify()
+    }
+    BusyButton {
+        objectName: "verifyButton"
+        Layout.fillWidth: true
+        text: "VERIFY"
+        busy: model.verifying
+        onClicked: model.verify()
+    }
+    TextLink {
+        objectName: "resendCodeLink"
+        Layout.alignment: Qt.AlignHCenter
+        text: model.resending ? "Sending…" : "Resend code"
+        enabled: !model.resending
+        onClicked: model.resend()
+    }
+
+    TransientMessage { id: toast }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AuthProvider;
+class UserProgressProvider;
+
+// The verification form: the e-mailed code for `email`, the verify and resend actions.
+class VerifyCodeModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
+    Q_PROPERTY(bool emailSent READ emailSent WRITE setEmailSent NOTIFY changed)
+    Q_PROPERTY(QString introLine READ introLine NOTIFY changed)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    Q_PROPERTY(bool verifying READ verifying NOTIFY changed)
+    Q_PROPERTY(bool resending READ resending NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+
+public:
+    explicit VerifyCodeModel(QObject* parent = nullptr);
+    VerifyCodeModel(AuthProvider& auth, UserProgressProvider& progress, QObject* parent = nullptr);
+
+    QString email() const { return m_email; }
+    void setEmail(const QString& email);
+    bool emailSent() const { return m_emailSent; }
+    void setEmailSent(bool emailSent);
+    QString introLine() const;
+    QString code() const { return m_code; }
+    void setCode(const QString& code);
+    bool verifying() const { return m_verifying; }
+    bool resending() const { return m_resending; }
+    QString error() const { return m_error; }
+
+    Q_INVOKABLE void verify();
+    QCoro::Task<void> runVerify();
+    Q_INVOKABLE void resend();
+    QCoro::Task<void> runResend();
+
+signals:
+    void changed();
+    void verified();
+    void message(const QString& text);
+
+private:
+    AuthProvider& m_auth;
+    UserProgressProvider& m_progress;
+    QString m_email;
+    bool m_emailSent = true;
+    QString m_code;
+    bool m_verifying = false;
+    bool m_resending = false;
+    QString m_error;
+};
