@@ -908,6 +908,11 @@ private slots:
         click(find(screen, "usersRetryButton"));
         QTRY_COMPARE(changes.size(), 2); // loading, then failed again
         QVERIFY(find(screen, "usersError")->isVisible());
+
+        // The top bar's button asks again as well.
+        click(find(screen, "usersRefreshButton"));
+        QTRY_COMPARE(changes.size(), 4);
+        QVERIFY(find(screen, "usersError")->isVisible());
     }
 };
 

@@ -17,6 +17,18 @@ Page {
         title: "Registered Students"
         showBack: true
         onBackClicked: page.StackView.view.pop()
+
+        // On a desktop the list may not be pulled down with a wheel: refreshing also has a button.
+        ToolButton {
+            objectName: "usersRefreshButton"
+            text: "refresh"
+            font.family: AppTheme.iconFontFamily
+            font.pixelSize: 24
+            font.capitalization: Font.MixedCase
+            enabled: !users.loading
+            Accessible.name: "Refresh"
+            onClicked: users.refresh()
+        }
     }
 
     RegisteredUsersModel { id: users }
