@@ -2,6 +2,7 @@
 
 #include "core/providers/app_messages.h"
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
 
 #include <QPointer>
@@ -30,10 +31,8 @@ void UserActionsModel::setAccount(const AdminAccount& account)
 
 void UserActionsModel::setViewerIsSuperAdmin(bool value)
 {
-    if (m_viewerIsSuperAdmin == value)
-        return;
-    m_viewerIsSuperAdmin = value;
-    emit changed();
+    if (assignIfChanged(m_viewerIsSuperAdmin, value))
+        emit changed();
 }
 
 QVariantList UserActionsModel::actions() const

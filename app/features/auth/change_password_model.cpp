@@ -1,6 +1,7 @@
 #include "features/auth/change_password_model.h"
 
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/failure_text.h"
 #include "features/auth/password_rules.h"
@@ -20,26 +21,20 @@ ChangePasswordModel::ChangePasswordModel(AuthProvider& provider, QObject* parent
 
 void ChangePasswordModel::setCurrentPassword(const QString& password)
 {
-    if (password == m_currentPassword)
-        return;
-    m_currentPassword = password;
-    emit changed();
+    if (assignIfChanged(m_currentPassword, password))
+        emit changed();
 }
 
 void ChangePasswordModel::setNewPassword(const QString& password)
 {
-    if (password == m_newPassword)
-        return;
-    m_newPassword = password;
-    emit changed();
+    if (assignIfChanged(m_newPassword, password))
+        emit changed();
 }
 
 void ChangePasswordModel::setConfirmation(const QString& confirmation)
 {
-    if (confirmation == m_confirmation)
-        return;
-    m_confirmation = confirmation;
-    emit changed();
+    if (assignIfChanged(m_confirmation, confirmation))
+        emit changed();
 }
 
 void ChangePasswordModel::submit()

@@ -1,6 +1,7 @@
 #include "features/auth/forgot_password_model.h"
 
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/failure_text.h"
 #include "features/auth/password_rules.h"
@@ -21,10 +22,8 @@ ForgotPasswordModel::ForgotPasswordModel(AuthProvider& provider, QObject* parent
 
 void ForgotPasswordModel::setEmail(const QString& email)
 {
-    if (email == m_email)
-        return;
-    m_email = email;
-    emit changed();
+    if (assignIfChanged(m_email, email))
+        emit changed();
 }
 
 void ForgotPasswordModel::submit()

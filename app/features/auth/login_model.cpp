@@ -2,9 +2,10 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
-#include "features/auth/sign_in_completion.h"
 #include "features/auth/auth_validation.h"
+#include "features/auth/sign_in_completion.h"
 
 #include <QPointer>
 
@@ -22,26 +23,20 @@ LoginModel::LoginModel(AuthProvider& auth, UserProgressProvider& progress, QObje
 
 void LoginModel::setEmail(const QString& email)
 {
-    if (email == m_email)
-        return;
-    m_email = email;
-    emit changed();
+    if (assignIfChanged(m_email, email))
+        emit changed();
 }
 
 void LoginModel::setPassword(const QString& password)
 {
-    if (password == m_password)
-        return;
-    m_password = password;
-    emit changed();
+    if (assignIfChanged(m_password, password))
+        emit changed();
 }
 
 void LoginModel::setObscured(bool obscured)
 {
-    if (obscured == m_obscured)
-        return;
-    m_obscured = obscured;
-    emit changed();
+    if (assignIfChanged(m_obscured, obscured))
+        emit changed();
 }
 
 void LoginModel::login()

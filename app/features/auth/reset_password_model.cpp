@@ -1,6 +1,7 @@
 #include "features/auth/reset_password_model.h"
 
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/failure_text.h"
 #include "features/auth/code_delivery_texts.h"
@@ -22,18 +23,14 @@ ResetPasswordModel::ResetPasswordModel(AuthProvider& provider, QObject* parent)
 
 void ResetPasswordModel::setEmail(const QString& email)
 {
-    if (email == m_email)
-        return;
-    m_email = email;
-    emit changed();
+    if (assignIfChanged(m_email, email))
+        emit changed();
 }
 
 void ResetPasswordModel::setEmailSent(bool sent)
 {
-    if (sent == m_emailSent)
-        return;
-    m_emailSent = sent;
-    emit changed();
+    if (assignIfChanged(m_emailSent, sent))
+        emit changed();
 }
 
 QString ResetPasswordModel::introLine() const
@@ -43,26 +40,20 @@ QString ResetPasswordModel::introLine() const
 
 void ResetPasswordModel::setCode(const QString& code)
 {
-    if (code == m_code)
-        return;
-    m_code = code;
-    emit changed();
+    if (assignIfChanged(m_code, code))
+        emit changed();
 }
 
 void ResetPasswordModel::setNewPassword(const QString& password)
 {
-    if (password == m_newPassword)
-        return;
-    m_newPassword = password;
-    emit changed();
+    if (assignIfChanged(m_newPassword, password))
+        emit changed();
 }
 
 void ResetPasswordModel::setConfirmation(const QString& confirmation)
 {
-    if (confirmation == m_confirmation)
-        return;
-    m_confirmation = confirmation;
-    emit changed();
+    if (assignIfChanged(m_confirmation, confirmation))
+        emit changed();
 }
 
 void ResetPasswordModel::submit()

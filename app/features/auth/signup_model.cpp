@@ -1,6 +1,7 @@
 #include "features/auth/signup_model.h"
 
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/failure_text.h"
 #include "features/auth/auth_validation.h"
@@ -18,25 +19,34 @@ SignupModel::SignupModel(AuthProvider& auth, QObject* parent)
 {
 }
 
-void SignupModel::setText(QString& field, const QString& text)
+void SignupModel::setName(const QString& name)
 {
-    if (field == text)
-        return;
-    field = text;
-    emit changed();
+    if (assignIfChanged(m_name, name))
+        emit changed();
 }
 
-void SignupModel::setName(const QString& name) { setText(m_name, name); }
-void SignupModel::setEmail(const QString& email) { setText(m_email, email); }
-void SignupModel::setPassword(const QString& password) { setText(m_password, password); }
-void SignupModel::setConfirmation(const QString& confirmation) { setText(m_confirmation, confirmation); }
+void SignupModel::setEmail(const QString& email)
+{
+    if (assignIfChanged(m_email, email))
+        emit changed();
+}
+
+void SignupModel::setPassword(const QString& password)
+{
+    if (assignIfChanged(m_password, password))
+        emit changed();
+}
+
+void SignupModel::setConfirmation(const QString& confirmation)
+{
+    if (assignIfChanged(m_confirmation, confirmation))
+        emit changed();
+}
 
 void SignupModel::setObscured(bool obscured)
 {
-    if (obscured == m_obscured)
-        return;
-    m_obscured = obscured;
-    emit changed();
+    if (assignIfChanged(m_obscured, obscured))
+        emit changed();
 }
 
 void SignupModel::submit()

@@ -52,8 +52,6 @@ signals:
     void accountCreated(const QString& email, bool emailSent);
 
 private:
-    void setText(QString& field, const QString& text);
-
     AuthProvider& m_auth;
     QString m_name;
     QString m_email;

@@ -2,11 +2,12 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
+#include "core/utils/assign_if_changed.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/failure_text.h"
-#include "features/auth/sign_in_completion.h"
 #include "features/auth/auth_validation.h"
 #include "features/auth/code_delivery_texts.h"
+#include "features/auth/sign_in_completion.h"
 
 #include <QPointer>
 
@@ -24,18 +25,14 @@ VerifyCodeModel::VerifyCodeModel(AuthProvider& auth, UserProgressProvider& progr
 
 void VerifyCodeModel::setEmail(const QString& email)
 {
-    if (email == m_email)
-        return;
-    m_email = email;
-    emit changed();
+    if (assignIfChanged(m_email, email))
+        emit changed();
 }
 
 void VerifyCodeModel::setEmailSent(bool emailSent)
 {
-    if (emailSent == m_emailSent)
-        return;
-    m_emailSent = emailSent;
-    emit changed();
+    if (assignIfChanged(m_emailSent, emailSent))
+        emit changed();
 }
 
 QString VerifyCodeModel::introLine() const
@@ -45,10 +42,8 @@ QString VerifyCodeModel::introLine() const
 
 void VerifyCodeModel::setCode(const QString& code)
 {
-    if (code == m_code)
-        return;
-    m_code = code;
-    emit changed();
+    if (assignIfChanged(m_code, code))
+        emit changed();
 }
 
 void VerifyCodeModel::verify()
