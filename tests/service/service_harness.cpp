@@ -298,6 +298,18 @@ std::optional<std::string> ServiceHarness::latestCodeFor(const QString &email) c
     return std::nullopt;
 }
 
+int ServiceHarness::settledLogCount(const QString &fragment) const
+{
+    int count = int(logLines().filter(fragment).size());
+    for (;;) {
+        QTest::qWait(50);
+        const int again = int(logLines().filter(fragment).size());
+        if (again == count)
+            return count;
+        count = again;
+    }
+}
+
 QStringList ServiceHarness::logLines() const
 {
     const std::lock_guard lock(m_logMutex);

@@ -86,6 +86,9 @@ public:
     QStringList outboxFiles() const;                     // newest last
     std::optional<std::string> latestCodeFor(const QString &email) const;
     QStringList logLines() const;
+    // Log lines holding `fragment`, counted once the log has held still for a moment: a request's
+    // line is written just after its reply, so a client may see the reply first.
+    int settledLogCount(const QString &fragment) const;
 
     // Shortcuts through the public routes; each fails the calling test when a step fails.
     QString registerAndVerify(const QString &email, const QString &password, const QString &name = QStringLiteral("Test Student"));

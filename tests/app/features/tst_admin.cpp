@@ -98,7 +98,7 @@ struct Cast {
         return keys;
     }
 
-    int requests(const QString& methodAndPath) const { return int(service.logLines().filter(methodAndPath).size()); }
+    int requests(const QString& methodAndPath) const { return service.settledLogCount(methodAndPath); }
 };
 
 // The account as the administrator's list delivers it.

@@ -82,7 +82,7 @@ class PasswordRecoveryTest : public QObject {
     // Requests that reached `path`, from the service's own log.
     int requestsTo(const QString& path) const
     {
-        return int(m_service.logLines().filter(QStringLiteral("POST %1 ").arg(path)).size());
+        return m_service.settledLogCount(QStringLiteral("POST %1 ").arg(path));
     }
 
     QString codeFor(const QString& email) const

@@ -50,7 +50,7 @@ QString originOf(const ServiceHarness& service)
 // Requests the service has answered on `path` so far.
 int requestsTo(const ServiceHarness& service, const QString& path)
 {
-    return service.logLines().filter(QStringLiteral(" %1 ").arg(path)).size();
+    return service.settledLogCount(QStringLiteral(" %1 ").arg(path));
 }
 
 } // namespace
