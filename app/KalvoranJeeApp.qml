@@ -21,9 +21,8 @@ Item {
         color: Theme.pageBackground
     }
 
-    StackView {
+    AppPageStack {
         id: pages
-        objectName: "pageStack"
         anchors.fill: parent
         // Made by the stack from a component, so that it is destroyed once replaced.
         initialItem: Component { SplashScreen {} }

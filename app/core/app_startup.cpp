@@ -3,6 +3,7 @@
 #include "core/di/service_locator.h"
 #include "core/theme/app_theme.h"
 #include "data/datasources/local/preferences_store.h"
+#include "data/log_categories.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -21,7 +22,7 @@ void initialisePlatform()
     QDirIterator fonts(QStringLiteral(":/fonts"));
     while (fonts.hasNext()) {
         if (QFontDatabase::addApplicationFont(fonts.next()) < 0)
-            qWarning("Could not load the font %s", qPrintable(fonts.filePath()));
+            qCWarning(lcStartup, "Could not load the font %s", qPrintable(fonts.filePath()));
     }
     QFont font(AppTheme::fontFamily());
     font.setPixelSize(14);
@@ -47,7 +48,7 @@ bool showRoot(QQuickView& view)
     view.setSource(QUrl(QStringLiteral("qrc:/Veltrasa/KalvoranJeeApp.qml")));
     if (view.status() != QQuickView::Ready) {
         for (const auto& error : view.errors())
-            qWarning("%s", qPrintable(error.toString()));
+            qCWarning(lcStartup, "%s", qPrintable(error.toString()));
         return false;
     }
     return true;

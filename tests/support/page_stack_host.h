@@ -10,7 +10,7 @@
 
 namespace TestSupport {
 
-// Shows a bare page stack named "pageStack" that starts on `initialPage` (a page type of the
+// Shows the app's page stack (named "pageStack", without the root around it) that starts on `initialPage` (a page type of the
 // app), for page tests that should not wait for the splash. Returns the stack, or null.
 inline QQuickItem* showPageStack(QQuickView& view, const QString& initialPage, QSize size = { 1280, 720 })
 {
@@ -19,8 +19,7 @@ inline QQuickItem* showPageStack(QQuickView& view, const QString& initialPage, Q
 import QtQuick
 import QtQuick.Controls
 import Veltrasa
-StackView {
-    objectName: "pageStack"
+AppPageStack {
     initialItem: %1 {}
 }
 )").arg(initialPage).toUtf8();

@@ -1,7 +1,8 @@
-#include "app_sidebar_model.h"
+#include "core/components/app_sidebar_model.h"
+
+#include "core/utils/initials.h"
 
 #include <QMetaEnum>
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -36,14 +37,7 @@ void AppSidebarModel::setDisplayName(const QString& name)
 
 QString AppSidebarModel::initialsOf(const QString& displayName)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList words = displayName.trimmed().split(blanks, Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return QStringLiteral("S");
-    QString initials;
-    for (qsizetype i = 0; i < std::min<qsizetype>(2, words.size()); ++i)
-        initials += words[i].left(1);
-    return initials;
+    return ::initials(displayName, InitialsCase::AsWritten, QStringLiteral("S"));
 }
 
 QVariantList AppSidebarModel::entriesFor(int selectedTab, bool isAdmin)

@@ -5,6 +5,7 @@
 #include "core/utils/detached_task.h"
 #include "data/datasources/local/keychain_secret_store.h"
 #include "data/datasources/local/preferences_store.h"
+#include "data/log_categories.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -134,7 +135,7 @@ QCoro::Task<void> AuthProvider::doRestore()
     try {
         fresh = co_await m_client->me(stored->token);
     } catch (const std::exception& error) {
-        qInfo("The stored session was not refreshed: %s", error.what());
+        qCInfo(lcSession, "The stored session was not refreshed: %s", error.what());
         co_return;
     }
     if (!self || generation != m_generation)
@@ -151,7 +152,7 @@ QCoro::Task<std::optional<AuthUser>> AuthProvider::readStoredSession()
     try {
         co_await m_store->open();
     } catch (const std::exception& error) {
-        qWarning("The stored session cannot be read: %s", error.what());
+        qCWarning(lcSession, "The stored session cannot be read: %s", error.what());
         co_return std::nullopt;
     }
     if (!self)
@@ -167,7 +168,7 @@ QCoro::Task<std::optional<AuthUser>> AuthProvider::readStoredSession()
         const QByteArray utf8 = text->toUtf8();
         user = AuthUser::fromStoredJson(Json::parse(utf8.cbegin(), utf8.cend()), &hadToken);
     } catch (const std::exception& error) {
-        qWarning("The stored session is unreadable and is removed: %s", error.what());
+        qCWarning(lcSession, "The stored session is unreadable and is removed: %s", error.what());
         unreadable = true;
     }
     if (unreadable) {
@@ -186,12 +187,12 @@ QCoro::Task<std::optional<AuthUser>> AuthProvider::readStoredSession()
     try {
         token = co_await m_secrets->readSecret(QString::fromLatin1(tokenKey));
     } catch (const std::exception& error) {
-        qWarning("The session token cannot be read: %s", error.what());
+        qCWarning(lcSession, "The session token cannot be read: %s", error.what());
     }
     if (!self)
         co_return std::nullopt;
     if (!token) {
-        qWarning("The stored session has no token and is removed");
+        qCWarning(lcSession, "The stored session has no token and is removed");
         co_await forgetStoredSession();
         co_return std::nullopt;
     }
@@ -207,7 +208,7 @@ QCoro::Task<void> AuthProvider::persist(AuthUser user, quint64 generation)
         co_await m_secrets->writeSecret(QString::fromLatin1(tokenKey), user.token);
         tokenStored = true;
     } catch (const std::exception& error) {
-        qWarning("No credential store: the session lasts for this run only (%s)", error.what());
+        qCWarning(lcSession, "No credential store: the session lasts for this run only (%s)", error.what());
     }
     if (!self || generation != m_generation)
         co_return;
@@ -220,7 +221,7 @@ QCoro::Task<void> AuthProvider::persist(AuthUser user, quint64 generation)
         else
             m_store->remove(QString::fromLatin1(sessionKey)); // never a record that cannot be restored
     } catch (const std::exception& error) {
-        qWarning("The session could not be stored: %s", error.what());
+        qCWarning(lcSession, "The session could not be stored: %s", error.what());
     }
 }
 
@@ -230,12 +231,12 @@ QCoro::Task<void> AuthProvider::forgetStoredSession()
         co_await m_store->open();
         m_store->remove(QString::fromLatin1(sessionKey));
     } catch (const std::exception& error) {
-        qWarning("The stored session could not be removed: %s", error.what());
+        qCWarning(lcSession, "The stored session could not be removed: %s", error.what());
     }
     try {
         co_await m_secrets->removeSecret(QString::fromLatin1(tokenKey));
     } catch (const std::exception& error) {
-        qWarning("The session token could not be removed: %s", error.what());
+        qCWarning(lcSession, "The session token could not be removed: %s", error.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/di/service_locator.h"
 #include "core/utils/clock.h"
 #include "core/utils/stable_text_hash.h"
+#include "data/log_categories.h"
 #include "data/repositories/jee_repository.h"
 
 #include <QCoreApplication>
@@ -165,7 +166,7 @@ QCoro::Task<std::optional<AutoPreparedExam>> AutoExamService::fetchFromServer(QB
     try {
         co_return co_await readServerExam(std::move(pathAndQuery), std::move(defaults));
     } catch (const std::exception& error) {
-        qDebug("The exam service gave no usable exam: %s", error.what());
+        qCDebug(lcService, "The exam service gave no usable exam: %s", error.what());
         co_return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app_settings.h"
 #include "core/utils/clock.h"
+#include "data/log_categories.h"
 #include "data/models/json_fields.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ QCoro::Task<std::optional<AvailableUpdate>> UpdateChecker::check()
     try {
         co_return co_await fetch();
     } catch (const std::exception& error) {
-        qDebug("Update check: %s", error.what());
+        qCDebug(lcService, "Update check: %s", error.what());
         co_return std::nullopt;
     }
 }

@@ -16,6 +16,7 @@ QtObject {
     property color text: scheme.text
     property color secondaryText: scheme.secondaryText
     property color formAccent: scheme.formAccent
+    property color emphasis: scheme.emphasis
 
     Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on topBarText { ColorAnimation { duration: AppTheme.crossFadeMs } }
@@ -26,4 +27,5 @@ QtObject {
     Behavior on text { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on secondaryText { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on formAccent { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on emphasis { ColorAnimation { duration: AppTheme.crossFadeMs } }
 }

@@ -14,6 +14,7 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.text = QColor(0xF2, 0xF4, 0xFA);
         colors.secondaryText = QColor(0xA0, 0xA7, 0xC0);
         colors.formAccent = QColor(0x9C, 0xC7, 0xB8);
+        colors.emphasis = QColor(0x9D, 0xB4, 0xF0);
     } else {
         colors.pageBackground = QColor(0xF6, 0xF7, 0xFB);
         colors.topBarText = QColor(0x1A, 0x1F, 0x36);
@@ -24,6 +25,7 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.text = QColor(0x1A, 0x1F, 0x36);
         colors.secondaryText = grey();
         colors.formAccent = darkGreen();
+        colors.emphasis = navy();
     }
     return colors;
 }

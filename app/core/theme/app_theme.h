@@ -17,6 +17,7 @@ struct ThemeColors {
     Q_PROPERTY(QColor text MEMBER text CONSTANT)
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor formAccent MEMBER formAccent CONSTANT)
+    Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
 
 public:
     bool dark = false;
@@ -29,6 +30,7 @@ public:
     QColor text;          // body text on the page and on surfaces
     QColor secondaryText; // small print
     QColor formAccent;    // icons, links and focus of the account forms: dark green, sage on dark pages
+    QColor emphasis;      // navy for selected tabs, outlined actions and accents: a light navy on dark pages
 };
 
 // The app's two themes from one recipe, and the palette and sizes every page shares.
@@ -58,6 +60,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(int buttonLabelSize READ buttonLabelSize CONSTANT)
     Q_PROPERTY(int bottomBarElevation READ bottomBarElevation CONSTANT)
     Q_PROPERTY(int formMaxWidth READ formMaxWidth CONSTANT)
+    Q_PROPERTY(int contentMaxWidth READ contentMaxWidth CONSTANT)
+    Q_PROPERTY(int sheetMaxWidth READ sheetMaxWidth CONSTANT)
     Q_PROPERTY(int wideLayoutMinWidth READ wideLayoutMinWidth CONSTANT)
     Q_PROPERTY(int messageDurationMs READ messageDurationMs CONSTANT)
 
@@ -90,7 +94,9 @@ public:
     static int chipLabelSize() { return 12; }
     static int buttonLabelSize() { return 15; }
     static int bottomBarElevation() { return 8; }
-    static int formMaxWidth() { return 420; }
+    static int formMaxWidth() { return 420; }     // forms, dialogs and centred notes
+    static int contentMaxWidth() { return 760; }  // the reading column of lists and pages
+    static int sheetMaxWidth() { return 560; }    // the rows of a bottom sheet
     static int wideLayoutMinWidth() { return 900; }
     static int messageDurationMs() { return 4000; }
 };

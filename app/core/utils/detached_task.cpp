@@ -1,5 +1,7 @@
 #include "core/utils/detached_task.h"
 
+#include "data/log_categories.h"
+
 #include <QtGlobal>
 #include <exception>
 
@@ -10,7 +12,7 @@ QCoro::Task<void> awaitAndLog(QCoro::Task<void> task, const char* what)
     try {
         co_await task;
     } catch (const std::exception& error) {
-        qWarning("%s failed: %s", what, error.what());
+        qCWarning(lcTasks, "%s failed: %s", what, error.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/utils/failure_text.h"
+#include "core/utils/initials.h"
 #include "data/models/auth_api_exception.h"
 
 #include <QLocale>
@@ -32,26 +33,7 @@ QString roleLabel(const QString& role)
 
 QString initials(const QString& displayName)
 {
-    // By hand rather than by a pattern: QChar::isSpace knows every Unicode space, \s does not.
-    QString result;
-    int words = 0;
-    bool inWord = false;
-    for (qsizetype i = 0; i < displayName.size() && words < 2; ++i) {
-        const QChar c = displayName.at(i);
-        if (c.isSpace()) {
-            inWord = false;
-            continue;
-        }
-        if (inWord)
-            continue;
-        inWord = true;
-        ++words;
-        result += c;
-        // A character outside the basic plane takes two code units.
-        if (c.isHighSurrogate() && i + 1 < displayName.size() && displayName.at(i + 1).isLowSurrogate())
-            result += displayName.at(i + 1);
-    }
-    return result.isEmpty() ? QStringLiteral("?") : result.toUpper();
+    return ::initials(displayName, InitialsCase::Upper, QStringLiteral("?"));
 }
 
 QString createdText(const QDateTime& createdAt)

@@ -3,6 +3,7 @@
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
 #include "core/utils/failure_text.h"
+#include "data/log_categories.h"
 
 QCoro::Task<std::optional<QString>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth,
     UserProgressProvider& progress)
@@ -17,7 +18,7 @@ QCoro::Task<std::optional<QString>> completeSignIn(QCoro::Task<void> signingIn, 
         QCoro::Task<void> storing = progress.setDisplayName(auth.displayName());
         co_await std::move(storing);
     } catch (const std::exception& error) {
-        qWarning("The display name was not stored: %s", error.what());
+        qCWarning(lcSession, "The display name was not stored: %s", error.what());
     }
     co_return std::nullopt;
 }

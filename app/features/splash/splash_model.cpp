@@ -2,6 +2,7 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/utils/detached_task.h"
+#include "data/log_categories.h"
 
 #include <QCoroTimer>
 #include <QPointer>
@@ -38,7 +39,7 @@ QCoro::Task<void> SplashModel::decide()
         co_await std::move(restore);
     } catch (const std::exception& error) {
         // Whatever kept the restore from running, the splash still leaves: to sign-in.
-        qWarning("The session could not be restored: %s", error.what());
+        qCWarning(lcSession, "The session could not be restored: %s", error.what());
     }
     if (!self)
         co_return;

@@ -1,5 +1,7 @@
 #include "data/datasources/local/local_user_progress_repository.h"
 
+#include "data/log_categories.h"
+
 #include <QSet>
 #include <algorithm>
 
@@ -74,7 +76,7 @@ QCoro::Task<std::vector<TestResult>> LocalUserProgressRepository::getTestResults
             results.push_back(TestResult::fromStoredText(entry));
         } catch (const JsonFields::FormatError& error) {
             // One unreadable record must not hide the others; its text stays stored as it is.
-            qWarning("Skipping a stored test result that cannot be read: %s", error.what());
+            qCWarning(lcStore, "Skipping a stored test result that cannot be read: %s", error.what());
         }
     }
     std::stable_sort(results.begin(), results.end(), [](const TestResult& a, const TestResult& b) {
@@ -165,7 +167,7 @@ QCoro::Task<QList<int>> LocalUserProgressRepository::getCrashCourseDoneDays()
     for (const QString& text : readSet(crashCourseKey)) {
         const auto day = parseDay(text);
         if (!day) {
-            qWarning("Skipping a stored crash-course day that is not a number: %s", qPrintable(text));
+            qCWarning(lcStore, "Skipping a stored crash-course day that is not a number: %s", qPrintable(text));
             continue;
         }
         if (!days.contains(*day))

@@ -1,5 +1,7 @@
 #include "data/datasources/local/preferences_store.h"
 
+#include "data/log_categories.h"
+
 #include <QCoroFuture>
 #include <QDir>
 #include <QFile>
@@ -230,7 +232,7 @@ void PreferencesStore::writeFile(const QString& filePath, const Values& values)
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0
         || !file.commit())
-        qWarning("Could not save the preferences file %s: %s", qPrintable(filePath), qPrintable(file.errorString()));
+        qCWarning(lcStore, "Could not save the preferences file %s: %s", qPrintable(filePath), qPrintable(file.errorString()));
 }
 
 void PreferencesStore::waitForWrites()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The one way a page opens another: it names the page and its properties, and the page stack
+// that the root owns does the rest. No page knows another page's file.
+class Navigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Every page that can be opened; the root maps each to its component.
+    enum Page {
+        SignIn,
+        SignUp,
+        VerifyCode,
+        ForgotPassword,
+        ResetPassword,
+        Shell,
+        Quiz,
+        Result,
+        AnswerReview,
+        RankPredictor,
+        RegisteredUsers,
+        Placeholder,
+    };
+    Q_ENUM(Page)
+
+    static Navigation* instance();
+    static Navigation* create(QQmlEngine*, QJSEngine*);
+
+    // Opens `page` over the current one.
+    Q_INVOKABLE void push(Navigation::Page page, const QVariantMap& properties = {}) { emit pushRequested(page, properties); }
+    // `page` takes the current page's place.
+    Q_INVOKABLE void replaceCurrent(Navigation::Page page, const QVariantMap& properties = {})
+    {
+        emit replaceCurrentRequested(page, properties);
+    }
+    // `page` becomes the only page.
+    Q_INVOKABLE void replaceAll(Navigation::Page page, const QVariantMap& properties = {})
+    {
+        emit replaceAllRequested(page, properties);
+    }
+    // Closes the current page.
+    Q_INVOKABLE void back() { emit backRequested(); }
+
+signals:
+    void pushRequested(Navigation::Page page, const QVariantMap& properties);
+    void replaceCurrentRequested(Navigation::Page page, const QVariantMap& properties);
+    void replaceAllRequested(Navigation::Page page, const QVariantMap& properties);
+    void backRequested();
+
+private:
+    Navigation() = default;
+};
