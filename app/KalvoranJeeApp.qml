@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "kalvoranJeeApp"
 
-    readonly property string title: "Veltrasa"
+    readonly property string title: qsTr("Veltrasa")
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: AppTheme.navy

@@ -9,7 +9,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Veltrasa"
+    Accessible.name: qsTr("Veltrasa")
 
     Canvas {
         id: canvas

@@ -16,7 +16,7 @@ Rectangle {
     property bool isAdmin: false
 
     signal tabChosen(int index)
-    signal destinationChosen(string destination)
+    signal destinationChosen(int destination)
     signal signOutChosen()
 
     AppSidebarModel {
@@ -24,12 +24,14 @@ Rectangle {
         selectedTab: sidebar.selectedTab
         isAdmin: sidebar.isAdmin
         displayName: sidebar.displayName
+        onTabChosen: (index) => sidebar.tabChosen(index)
+        onDestinationChosen: (destination) => sidebar.destinationChosen(destination)
     }
 
     gradient: Gradient {
-        GradientStop { position: 0; color: "#0F2557" }
-        GradientStop { position: 0.5; color: "#1A3C8E" }
-        GradientStop { position: 1; color: "#1A2F6E" }
+        GradientStop { position: 0; color: AppTheme.deepNavy }
+        GradientStop { position: 0.5; color: AppTheme.navy }
+        GradientStop { position: 1; color: AppTheme.sidebarGradientEnd }
     }
 
     ColumnLayout {
@@ -46,8 +48,8 @@ Rectangle {
                 AppLogoMark { size: 34 }
                 ColumnLayout {
                     spacing: 0
-                    Label { text: "JEE"; font.pixelSize: 22; font.weight: Font.Black; color: "white" }
-                    Label { text: "VELTRASA"; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 2; color: AppTheme.orange }
+                    Label { text: qsTr("JEE"); font.pixelSize: 22; font.weight: Font.Black; color: AppTheme.onNavy }
+                    Label { text: qsTr("VELTRASA"); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 2; color: AppTheme.orange }
                 }
             }
             RowLayout {
@@ -66,7 +68,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         font.pixelSize: 16
                         font.weight: Font.Bold
-                        color: "white"
+                        color: AppTheme.onNavy
                     }
                 }
                 ColumnLayout {
@@ -81,7 +83,7 @@ Rectangle {
                         maximumLineCount: 1
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
-                        color: "white"
+                        color: AppTheme.onNavy
                     }
                     Label {
                         objectName: "sidebarEmail"
@@ -102,13 +104,13 @@ Rectangle {
                     radius: 14
                     color: Qt.rgba(1, 1, 1, 0.12)
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Streak " + sidebar.streakDays
+                    Accessible.name: qsTr("Streak %1").arg(sidebar.streakDays)
                     Row {
                         id: streakRow
                         anchors.centerIn: parent
                         spacing: 3
                         MaterialIcon { name: "local_fire_department"; size: 16; color: AppTheme.orange; anchors.verticalCenter: parent.verticalCenter }
-                        Label { text: sidebar.streakDays; font.weight: Font.Bold; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                        Label { text: sidebar.streakDays; font.weight: Font.Bold; color: AppTheme.onNavy; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
             }
@@ -120,29 +122,24 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: entries.entries
+            model: entries
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
-            delegate: Loader {
-                required property var modelData
-                width: list.width
-                sourceComponent: modelData.kind === "section" ? sectionLabel : itemEntry
-                property var entry: modelData
-            }
+            delegate: entryDelegate
         }
 
         Button {
+            id: signOut
             objectName: "signOutButton"
             Layout.fillWidth: true
             Layout.margins: 16
             implicitHeight: 46
-            text: "Back to Login"
-            font.capitalization: Font.MixedCase
-            Accessible.name: "Back to Login"
+            text: qsTr("Back to Login")
+            Accessible.name: text
             onClicked: sidebar.signOutChosen()
             background: Rectangle {
                 radius: AppTheme.buttonRadius
-                color: parent.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                color: signOut.hovered ? AppTheme.onNavyHover : "transparent"
                 border.width: 1.2
                 border.color: Qt.rgba(1, 1, 1, 0.35)
             }
@@ -150,37 +147,48 @@ Rectangle {
                 Row {
                     anchors.centerIn: parent
                     spacing: 8
-                    MaterialIcon { name: "logout"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: "Back to Login"; color: "white"; font.pixelSize: 14; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "logout"; size: 20; color: AppTheme.onNavy; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: signOut.text; color: AppTheme.onNavy; font.pixelSize: 14; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }
     }
 
     Component {
-        id: sectionLabel
-        Label {
-            readonly property var entry: parent ? parent.entry : ({})
-            objectName: "sidebarSection_" + entry.label
-            leftPadding: 22
-            topPadding: 14
-            bottomPadding: 6
-            text: entry.label
-            font.pixelSize: 11
-            font.weight: Font.Bold
-            font.letterSpacing: 1.5
-            color: Qt.rgba(1, 1, 1, 0.45)
-        }
-    }
-
-    Component {
-        id: itemEntry
+        id: entryDelegate
+        // A section caption or an entry; the part that it is not stays hidden and nameless.
         Item {
-            readonly property var entry: parent ? parent.entry : ({})
-            implicitHeight: 46
+            id: entry
+            required property int kind
+            required property string label
+            required property string icon
+            required property string selectedIcon
+            required property int tab
+            required property int destination
+            required property bool selected
+            required property int index
+            readonly property bool isSection: entry.kind === AppSidebarModel.Section
+            width: ListView.view.width
+            implicitHeight: entry.isSection ? caption.implicitHeight : 46
+
+            Label {
+                id: caption
+                objectName: entry.isSection ? "sidebarSection_" + entry.label : ""
+                visible: entry.isSection
+                leftPadding: 22
+                topPadding: 14
+                bottomPadding: 6
+                text: entry.label
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                font.letterSpacing: 1.5
+                color: Qt.rgba(1, 1, 1, 0.45)
+            }
+
             AbstractButton {
                 id: button
-                objectName: "sidebarItem_" + entry.label
+                objectName: entry.isSection ? "" : "sidebarItem_" + entry.label
+                visible: !entry.isSection
                 anchors.fill: parent
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
@@ -189,15 +197,10 @@ Rectangle {
                 Accessible.name: entry.label
                 Accessible.role: Accessible.MenuItem
                 Accessible.checked: entry.selected
-                onClicked: {
-                    if (entry.tab >= 0)
-                        sidebar.tabChosen(entry.tab)
-                    else
-                        sidebar.destinationChosen(entry.destination)
-                }
+                onClicked: entry.ListView.view.model.choose(entry.index)
                 background: Rectangle {
                     radius: 12
-                    color: entry.selected ? "white" : (button.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0))
+                    color: entry.selected ? AppTheme.onNavy : (button.hovered ? AppTheme.onNavyHover : Qt.rgba(1, 1, 1, 0))
                     Behavior on color { ColorAnimation { duration: 180 } }
                 }
                 contentItem: RowLayout {
@@ -206,7 +209,7 @@ Rectangle {
                         Layout.leftMargin: 12
                         name: entry.selected ? entry.selectedIcon : entry.icon
                         size: 22
-                        color: entry.selected ? "#0F2557" : Qt.rgba(1, 1, 1, 0.7)
+                        color: entry.selected ? AppTheme.deepNavy : AppTheme.onNavyMuted
                     }
                     Label {
                         Layout.fillWidth: true
@@ -214,7 +217,7 @@ Rectangle {
                         elide: Text.ElideRight
                         font.pixelSize: 14
                         font.weight: entry.selected ? Font.Bold : Font.Medium
-                        color: entry.selected ? "#0F2557" : Qt.rgba(1, 1, 1, 0.7)
+                        color: entry.selected ? AppTheme.deepNavy : AppTheme.onNavyMuted
                     }
                     Rectangle {
                         Layout.rightMargin: 12

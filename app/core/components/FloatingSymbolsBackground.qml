@@ -12,8 +12,8 @@ Item {
     Accessible.ignored: true
 
     FloatingSymbolsModel {
-        id: model
-        Component.onCompleted: count = backdrop.count
+        id: symbols
+        Component.onCompleted: symbols.count = backdrop.count
     }
 
     NumberAnimation on clock {
@@ -25,16 +25,24 @@ Item {
     }
 
     Repeater {
-        model: model.symbols
+        model: symbols
         delegate: MaterialIcon {
-            required property var modelData
+            required property string icon
+            required property real originX
+            required property real originY
+            required property real iconSize
+            required property real amplitude
+            required property real speed
+            required property real phase
+            required property real alpha
+            required property color tint
             readonly property real theta: 2 * Math.PI * backdrop.clock
-            name: modelData.icon
-            size: modelData.size
-            color: Qt.rgba(modelData.color.r, modelData.color.g, modelData.color.b, modelData.opacity)
-            x: modelData.x * backdrop.width + Math.sin(modelData.speed * theta + modelData.phase) * modelData.amplitude
-            y: modelData.y * backdrop.height + Math.cos(0.8 * modelData.speed * theta + modelData.phase) * modelData.amplitude
-            rotation: 0.22 * Math.sin(modelData.phase + 0.3 * theta) * 180 / Math.PI
+            name: icon
+            size: iconSize
+            color: Qt.rgba(tint.r, tint.g, tint.b, alpha)
+            x: originX * backdrop.width + Math.sin(speed * theta + phase) * amplitude
+            y: originY * backdrop.height + Math.cos(0.8 * speed * theta + phase) * amplitude
+            rotation: 0.22 * Math.sin(phase + 0.3 * theta) * 180 / Math.PI
         }
     }
 }

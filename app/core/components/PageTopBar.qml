@@ -16,7 +16,7 @@ ToolBar {
     signal menuClicked()
 
     Material.background: AppTheme.navy
-    Material.foreground: "white"
+    Material.foreground: AppTheme.onNavy
     height: 56
 
     RowLayout {
@@ -25,24 +25,18 @@ ToolBar {
         anchors.rightMargin: 8
         spacing: 4
 
-        ToolButton {
+        IconToolButton {
             objectName: "topBarBackButton"
             visible: bar.showBack
-            text: "arrow_back"
-            font.family: AppTheme.iconFontFamily
-            font.pixelSize: 24
-            font.capitalization: Font.MixedCase
-            Accessible.name: "Back"
+            icon: "arrow_back"
+            label: qsTr("Back")
             onClicked: bar.backClicked()
         }
-        ToolButton {
+        IconToolButton {
             objectName: "menuButton"
             visible: bar.showMenu
-            text: "menu"
-            font.family: AppTheme.iconFontFamily
-            font.pixelSize: 24
-            font.capitalization: Font.MixedCase
-            Accessible.name: "Open menu"
+            icon: "menu"
+            label: qsTr("Open menu")
             onClicked: bar.menuClicked()
         }
         Label {
@@ -54,7 +48,7 @@ ToolBar {
             maximumLineCount: 1
             font.pixelSize: AppTheme.topBarTitleSize
             font.weight: Font.Bold
-            color: "white"
+            color: AppTheme.onNavy
         }
         RowLayout {
             id: actionRow

@@ -15,17 +15,17 @@ Page {
     header: PageTopBar {
         title: page.title
         showBack: page.showBack
-        onBackClicked: page.StackView.view.pop()
+        onBackClicked: Navigation.back()
         showMenu: page.showMenu
         onMenuClicked: page.menuClicked()
     }
 
     Label {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
+        width: Math.min(parent.width - 48, AppTheme.formMaxWidth)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: "This page is not available yet."
+        text: qsTr("This page is not available yet.")
         color: Theme.secondaryText
         font.pixelSize: 15
     }

@@ -13,10 +13,12 @@ Dialog {
     readonly property alias offer: offer
 
     function checkForUpdate() {
-        offer.check()
+        offer.runCheck()
     }
 
-    title: "Update available"
+    title: qsTr("Update available")
+    // A popup does not take the page's font.
+    font.capitalization: Font.MixedCase
     Material.accent: AppTheme.navy
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -40,18 +42,16 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             objectName: "updateLaterButton"
-            text: "Later"
+            text: qsTr("Later")
             flat: true
-            font.capitalization: Font.MixedCase
-            Accessible.name: "Later"
+            Accessible.name: text
             onClicked: dialog.close()
         }
         Button {
             objectName: "updateNowButton"
-            text: "Update now"
+            text: qsTr("Update now")
             flat: true
-            font.capitalization: Font.MixedCase
-            Accessible.name: "Update now"
+            Accessible.name: text
             onClicked: {
                 dialog.close()
                 ExternalLinks.runOpenLink(offer.windowsUrl)

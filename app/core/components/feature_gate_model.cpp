@@ -2,6 +2,7 @@
 
 #include "app_settings.h"
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
 
 FeatureGateModel::FeatureGateModel(QObject* parent)
     : FeatureGateModel(*AuthProvider::instance(), parent)
@@ -12,23 +13,23 @@ FeatureGateModel::FeatureGateModel(AuthProvider& provider, QObject* parent)
     : QObject(parent)
     , m_provider(&provider)
 {
-    connect(&provider, &AuthProvider::changed, this, &FeatureGateModel::changed);
+    connect(&provider, &AuthProvider::disabledFeaturesChanged, this, &FeatureGateModel::closedChanged);
 }
 
 void FeatureGateModel::setFeatureKey(const QString& key)
 {
-    if (key == m_featureKey)
+    if (!assignIfChanged(m_featureKey, key))
         return;
-    m_featureKey = key;
-    emit changed();
+    emit featureKeyChanged();
+    emit closedChanged();
 }
 
 void FeatureGateModel::setFeatureTitle(const QString& title)
 {
-    if (title == m_featureTitle)
+    if (!assignIfChanged(m_featureTitle, title))
         return;
-    m_featureTitle = title;
-    emit changed();
+    emit featureTitleChanged();
+    emit unavailableLineChanged();
 }
 
 bool FeatureGateModel::isClosed() const
@@ -38,11 +39,11 @@ bool FeatureGateModel::isClosed() const
 
 QString FeatureGateModel::unavailableLine() const
 {
-    return QStringLiteral("%1 is currently unavailable").arg(m_featureTitle);
+    return tr("%1 is currently unavailable").arg(m_featureTitle);
 }
 
 QString FeatureGateModel::disabledMessage()
 {
-    return QStringLiteral("This section has been disabled for your account. Contact %1 if you think this is a mistake.")
+    return tr("This section has been disabled for your account. Contact %1 if you think this is a mistake.")
         .arg(QString::fromUtf8(AppSettings::supportEmail));
 }

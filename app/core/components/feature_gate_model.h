@@ -11,10 +11,10 @@ class AuthProvider;
 class FeatureGateModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString featureKey READ featureKey WRITE setFeatureKey NOTIFY changed)
-    Q_PROPERTY(QString featureTitle READ featureTitle WRITE setFeatureTitle NOTIFY changed)
-    Q_PROPERTY(bool closed READ isClosed NOTIFY changed)
-    Q_PROPERTY(QString unavailableLine READ unavailableLine NOTIFY changed)
+    Q_PROPERTY(QString featureKey READ featureKey WRITE setFeatureKey NOTIFY featureKeyChanged)
+    Q_PROPERTY(QString featureTitle READ featureTitle WRITE setFeatureTitle NOTIFY featureTitleChanged)
+    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
+    Q_PROPERTY(QString unavailableLine READ unavailableLine NOTIFY unavailableLineChanged)
     Q_PROPERTY(QString disabledMessage READ disabledMessage CONSTANT)
 
 public:
@@ -32,7 +32,10 @@ public:
     static QString disabledMessage();
 
 signals:
-    void changed();
+    void featureKeyChanged();
+    void featureTitleChanged();
+    void closedChanged();
+    void unavailableLineChanged();
 
 private:
     QPointer<AuthProvider> m_provider;

@@ -1,4 +1,4 @@
-#include "floating_symbols_model.h"
+#include "core/components/floating_symbols_model.h"
 
 #include <cmath>
 #include <random>
@@ -34,19 +34,49 @@ void FloatingSymbolsModel::setCount(int count)
     if (m_made)
         return;
     m_made = true;
+    beginResetModel();
     m_count = count;
-    for (const Symbol& symbol : makeSymbols(count)) {
-        m_symbols.append(QVariantMap {
-            { QStringLiteral("icon"), symbol.icon },
-            { QStringLiteral("x"), symbol.x },
-            { QStringLiteral("y"), symbol.y },
-            { QStringLiteral("size"), symbol.size },
-            { QStringLiteral("amplitude"), symbol.amplitude },
-            { QStringLiteral("speed"), symbol.speed },
-            { QStringLiteral("phase"), symbol.phase },
-            { QStringLiteral("opacity"), symbol.opacity },
-            { QStringLiteral("color"), symbol.color },
-        });
+    m_symbols = makeSymbols(count);
+    endResetModel();
+    emit countChanged();
+}
+
+int FloatingSymbolsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_symbols.size());
+}
+
+QVariant FloatingSymbolsModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Symbol& symbol = m_symbols[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case IconRole: return symbol.icon;
+    case OriginXRole: return symbol.x;
+    case OriginYRole: return symbol.y;
+    case IconSizeRole: return symbol.size;
+    case AmplitudeRole: return symbol.amplitude;
+    case SpeedRole: return symbol.speed;
+    case PhaseRole: return symbol.phase;
+    case AlphaRole: return symbol.opacity;
+    case TintRole: return symbol.color;
     }
-    emit changed();
+    return {};
+}
+
+QHash<int, QByteArray> FloatingSymbolsModel::roleNames() const
+{
+    return {
+        { IconRole, "icon" },
+        { OriginXRole, "originX" },
+        { OriginYRole, "originY" },
+        { IconSizeRole, "iconSize" },
+        { AmplitudeRole, "amplitude" },
+        { SpeedRole, "speed" },
+        { PhaseRole, "phase" },
+        { AlphaRole, "alpha" },
+        { TintRole, "tint" },
+    };
 }

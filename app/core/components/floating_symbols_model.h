@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QColor>
-#include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 // The drifting symbols of the backdrop, the same on every run: a generator seeded with 7 gives
 // each symbol seven draws in index order.
-class FloatingSymbolsModel : public QObject {
+class FloatingSymbolsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
-    // [{ icon, x, y, size, amplitude, speed, phase, opacity, color }]
-    Q_PROPERTY(QVariantList symbols READ symbols NOTIFY changed)
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
 
 public:
-    using QObject::QObject;
+    // Named apart from an Item's own x, y, color and opacity, which a delegate cannot redeclare.
+    enum Role {
+        IconRole = Qt::UserRole + 1,
+        OriginXRole, // of the drawing area's width, in [0, 1)
+        OriginYRole,
+        IconSizeRole,
+        AmplitudeRole,
+        SpeedRole,
+        PhaseRole,
+        AlphaRole,
+        TintRole,
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
 
     struct Symbol {
         QString icon;
@@ -25,16 +37,19 @@ public:
 
     static std::vector<Symbol> makeSymbols(int count);
 
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
     int count() const { return m_count; }
     // Only the first count counts: the symbols are made once.
     void setCount(int count);
-    QVariantList symbols() const { return m_symbols; }
 
 signals:
-    void changed();
+    void countChanged();
 
 private:
     int m_count = 0;
     bool m_made = false;
-    QVariantList m_symbols;
+    std::vector<Symbol> m_symbols;
 };

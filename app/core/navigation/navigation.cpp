@@ -19,3 +19,19 @@ Navigation* Navigation::create(QQmlEngine*, QJSEngine*)
     QJSEngine::setObjectOwnership(navigation, QJSEngine::CppOwnership);
     return navigation;
 }
+
+void Navigation::openDestination(SidebarDestination::Value destination)
+{
+    switch (destination) {
+    case SidebarDestination::None:
+        return;
+    case SidebarDestination::RankPredictor:
+        push(RankPredictor);
+        return;
+    case SidebarDestination::RegisteredUsers:
+        push(RegisteredUsers);
+        return;
+    default:
+        push(Placeholder, { { QStringLiteral("title"), SidebarDestination::title(destination) } });
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/navigation/sidebar_destination.h"
+
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -49,6 +51,9 @@ public:
     }
     // Closes the current page.
     Q_INVOKABLE void back() { emit backRequested(); }
+    // Opens what a sidebar entry names over the shell; a page not built yet shows as a
+    // placeholder with the entry's title.
+    Q_INVOKABLE void openDestination(SidebarDestination::Value destination);
 
 signals:
     void pushRequested(Navigation::Page page, const QVariantMap& properties);

@@ -103,6 +103,38 @@ QCoro::Task<void> AuthProvider::restoreSession()
     co_await *m_restoreOperation;
 }
 
+void AuthProvider::announce()
+{
+    const std::optional<AuthUser>& before = m_announced.user;
+    const auto changed = [&](auto AuthUser::*field) { return fieldOf(before, field) != fieldOf(m_user, field); };
+    const bool signedIn = before.has_value() != m_user.has_value();
+    const bool email = changed(&AuthUser::email);
+    const bool displayName = changed(&AuthUser::displayName);
+    const bool role = changed(&AuthUser::role);
+    const bool admin = changed(&AuthUser::isAdmin);
+    const bool superAdmin = isSuperAdminRole(fieldOf(before, &AuthUser::role)) != isSuperAdmin();
+    const bool features = changed(&AuthUser::disabledFeatures);
+    const bool restored = m_announced.restored != m_restored;
+    m_announced = { m_user, m_restored };
+    if (signedIn)
+        emit signedInChanged();
+    if (email)
+        emit emailChanged();
+    if (displayName)
+        emit displayNameChanged();
+    if (role)
+        emit roleChanged();
+    if (admin)
+        emit isAdminChanged();
+    if (superAdmin)
+        emit isSuperAdminChanged();
+    if (features)
+        emit disabledFeaturesChanged();
+    if (restored)
+        emit restoredChanged();
+    emit sessionChanged();
+}
+
 QCoro::QmlTask AuthProvider::restoreSessionTask()
 {
     return restoreSession();
@@ -122,11 +154,11 @@ QCoro::Task<void> AuthProvider::doRestore()
         co_return;
     m_restored = true;
     if (generation != m_generation) { // a sign-in or sign-out came first; it decides
-        emit changed();
+        announce();
         co_return;
     }
     m_user = stored;
-    emit changed();
+    announce();
     if (!stored)
         co_return;
 
@@ -143,7 +175,7 @@ QCoro::Task<void> AuthProvider::doRestore()
     m_user = fresh;
     co_await persist(fresh, generation);
     if (self)
-        emit changed();
+        announce();
 }
 
 QCoro::Task<std::optional<AuthUser>> AuthProvider::readStoredSession()
@@ -247,7 +279,7 @@ QCoro::Task<void> AuthProvider::signIn(AuthUser user)
     m_user = user;
     co_await persist(std::move(user), generation);
     if (self && generation == m_generation)
-        emit changed();
+        announce();
 }
 
 QCoro::Task<void> AuthProvider::login(QString email, QString password)
@@ -331,5 +363,5 @@ QCoro::Task<void> AuthProvider::logout()
     m_user.reset();
     co_await forgetStoredSession();
     if (self)
-        emit changed();
+        announce();
 }

@@ -23,14 +23,14 @@ class AuthProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY changed)
-    Q_PROPERTY(QString email READ email NOTIFY changed)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(QString role READ role NOTIFY changed)
-    Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY changed)
-    Q_PROPERTY(bool isSuperAdmin READ isSuperAdmin NOTIFY changed)
-    Q_PROPERTY(QStringList disabledFeatures READ disabledFeatures NOTIFY changed)
-    Q_PROPERTY(bool restored READ isRestored NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY signedInChanged)
+    Q_PROPERTY(QString email READ email NOTIFY emailChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QString role READ role NOTIFY roleChanged)
+    Q_PROPERTY(bool isAdmin READ isAdmin NOTIFY isAdminChanged)
+    Q_PROPERTY(bool isSuperAdmin READ isSuperAdmin NOTIFY isSuperAdminChanged)
+    Q_PROPERTY(QStringList disabledFeatures READ disabledFeatures NOTIFY disabledFeaturesChanged)
+    Q_PROPERTY(bool restored READ isRestored NOTIFY restoredChanged)
 
 public:
     static constexpr char sessionKey[] = "auth_session";
@@ -49,12 +49,12 @@ public:
 
     const std::optional<AuthUser>& user() const { return m_user; }
     bool isSignedIn() const { return m_user.has_value(); }
-    QString email() const { return m_user ? m_user->email : QString(); }
-    QString displayName() const { return m_user ? m_user->displayName : QString(); }
-    QString role() const { return m_user ? m_user->role : QString(); }
-    bool isAdmin() const { return m_user && m_user->isAdmin; }
-    bool isSuperAdmin() const { return m_user && m_user->role == QLatin1String("superadmin"); }
-    QStringList disabledFeatures() const { return m_user ? m_user->disabledFeatures : QStringList(); }
+    QString email() const { return fieldOf(m_user, &AuthUser::email); }
+    QString displayName() const { return fieldOf(m_user, &AuthUser::displayName); }
+    QString role() const { return fieldOf(m_user, &AuthUser::role); }
+    bool isAdmin() const { return fieldOf(m_user, &AuthUser::isAdmin); }
+    bool isSuperAdmin() const { return isSuperAdminRole(role()); }
+    QStringList disabledFeatures() const { return fieldOf(m_user, &AuthUser::disabledFeatures); }
     Q_INVOKABLE bool isFeatureDisabled(const QString& key) const;
     bool isRestored() const { return m_restored; }
 
@@ -83,7 +83,17 @@ public:
     Q_INVOKABLE QCoro::QmlTask logoutTask();
 
 signals:
-    void changed();
+    void signedInChanged();
+    void emailChanged();
+    void displayNameChanged();
+    void roleChanged();
+    void isAdminChanged();
+    void isSuperAdminChanged();
+    void disabledFeaturesChanged();
+    void restoredChanged();
+    // The session in force was replaced (restored, refreshed, signed in or out) and stored; it
+    // follows the signals of the properties that changed and notifies user().
+    void sessionChanged();
 
 private:
     QCoro::Task<void> doRestore();
@@ -92,6 +102,17 @@ private:
     QCoro::Task<void> persist(AuthUser user, quint64 generation);
     QCoro::Task<void> forgetStoredSession();
     const AuthUser& requireUser() const;
+    // A field of the user, or its empty value when nobody is signed in.
+    template <typename T>
+    static T fieldOf(const std::optional<AuthUser>& user, T AuthUser::*field) { return user ? (*user).*field : T(); }
+    static bool isSuperAdminRole(const QString& role) { return role == QLatin1String("superadmin"); }
+    // What the properties read when they were last announced.
+    struct Announced {
+        std::optional<AuthUser> user;
+        bool restored = false;
+    };
+    // Emits the signal of every property that differs from what was last announced.
+    void announce();
 
     std::unique_ptr<AuthApiClient> m_client;
     std::shared_ptr<PreferencesStore> m_store;
@@ -99,6 +120,7 @@ private:
     std::optional<AuthUser> m_user;
     std::optional<QCoro::Task<void>> m_restoreOperation;
     bool m_restored = false;
+    Announced m_announced;
     // Changes with every sign-in and sign-out, so that a slower operation started before one
     // never writes over the session that followed it.
     quint64 m_generation = 0;

@@ -34,13 +34,13 @@ QCoro::Task<void> ThemeProvider::load()
 {
     const bool dark = co_await m_repository.getDarkMode();
     m_mode = dark ? Mode::Dark : Mode::Light;
-    emit changed();
+    emit darkChanged();
 }
 
 QCoro::Task<void> ThemeProvider::toggle()
 {
     m_mode = isDark() ? Mode::Light : Mode::Dark;
-    emit changed();
+    emit darkChanged();
     co_await m_repository.setDarkMode(isDark());
 }
 

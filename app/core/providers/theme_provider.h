@@ -13,7 +13,7 @@ class ThemeProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool dark READ isDark NOTIFY changed)
+    Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
 
 public:
     enum class Mode { Light, Dark };
@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE void runToggle();
 
 signals:
-    void changed();
+    void darkChanged();
 
 private:
     UserProgressRepository& m_repository;

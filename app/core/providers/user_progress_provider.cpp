@@ -68,24 +68,48 @@ QCoro::Task<void> UserProgressProvider::doLoad()
         m_revisedChapterIds = co_await m_repository.getRevisedChapterIds();
         m_testResults = co_await m_repository.getTestResults();
     } catch (...) {
-        emit changed();
+        notifyAll();
         throw;
     }
-    emit changed();
+    notifyAll();
+}
+
+void UserProgressProvider::notifyTestResults()
+{
+    emit testResultsChanged();
+    emit averageScoreChanged();
+    emit testResultCountChanged();
+}
+
+void UserProgressProvider::notifyCrashCourseDays()
+{
+    emit crashCourseDoneDaysChanged();
+    emit streakDaysChanged();
+}
+
+void UserProgressProvider::notifyAll()
+{
+    emit displayNameChanged();
+    notifyCrashCourseDays();
+    emit bookmarkedQuestionIdsChanged();
+    emit favoriteFormulaIdsChanged();
+    emit errorLogQuestionIdsChanged();
+    emit revisedChapterIdsChanged();
+    notifyTestResults();
 }
 
 QCoro::Task<void> UserProgressProvider::setDisplayName(QString name)
 {
     co_await load();
     m_displayName = name;
-    emit changed();
+    emit displayNameChanged();
     co_await m_repository.setDisplayName(name);
 }
 
 QCoro::Task<void> UserProgressProvider::addTestResult(TestResult result)
 {
     m_testResults.insert(m_testResults.begin(), result);
-    emit changed();
+    notifyTestResults();
     co_await m_repository.saveTestResult(std::move(result));
 }
 
@@ -97,14 +121,14 @@ QCoro::Task<void> UserProgressProvider::addErrorLogQuestions(QStringList questio
         if (!m_errorLogQuestionIds.contains(id))
             m_errorLogQuestionIds.append(id);
     }
-    emit changed();
+    emit errorLogQuestionIdsChanged();
     co_await m_repository.addErrorLogQuestions(std::move(questionIds));
 }
 
 QCoro::Task<void> UserProgressProvider::removeErrorLogQuestion(QString questionId)
 {
     m_errorLogQuestionIds.removeOne(questionId);
-    emit changed();
+    emit errorLogQuestionIdsChanged();
     co_await m_repository.removeErrorLogQuestion(std::move(questionId));
 }
 
@@ -112,7 +136,7 @@ QCoro::Task<void> UserProgressProvider::toggleBookmark(QString questionId)
 {
     if (!m_bookmarkedQuestionIds.removeOne(questionId))
         m_bookmarkedQuestionIds.append(questionId);
-    emit changed();
+    emit bookmarkedQuestionIdsChanged();
     co_await m_repository.toggleBookmark(std::move(questionId));
 }
 
@@ -120,7 +144,7 @@ QCoro::Task<void> UserProgressProvider::toggleFavoriteFormula(QString formulaId)
 {
     if (!m_favoriteFormulaIds.removeOne(formulaId))
         m_favoriteFormulaIds.append(formulaId);
-    emit changed();
+    emit favoriteFormulaIdsChanged();
     co_await m_repository.toggleFavoriteFormula(std::move(formulaId));
 }
 
@@ -130,7 +154,7 @@ QCoro::Task<void> UserProgressProvider::setChapterRevised(QString chapterId, boo
         m_revisedChapterIds.append(chapterId);
     if (!revised)
         m_revisedChapterIds.removeOne(chapterId);
-    emit changed();
+    emit revisedChapterIdsChanged();
     co_await m_repository.setChapterRevised(std::move(chapterId), revised);
 }
 
@@ -141,7 +165,7 @@ QCoro::Task<void> UserProgressProvider::toggleCrashCourseDay(int day)
         m_crashCourseDoneDays.append(day);
     else
         m_crashCourseDoneDays.removeOne(day);
-    emit changed();
+    notifyCrashCourseDays();
     co_await m_repository.setCrashCourseDayDone(day, done);
 }
 

@@ -14,21 +14,21 @@ class QJSEngine;
 class QQmlEngine;
 class UserProgressRepository;
 
-// Everything the learner has done, in memory. Each change is made in memory, announced with
-// one changed() signal, then written through the progress store.
+// Everything the learner has done, in memory. Each change is made in memory, announced by the
+// signals of what it changed, then written through the progress store.
 class UserProgressProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(int streakDays READ streakDays NOTIFY changed)
-    Q_PROPERTY(double averageScore READ averageScore NOTIFY changed)
-    Q_PROPERTY(int testResultCount READ testResultCount NOTIFY changed)
-    Q_PROPERTY(QStringList bookmarkedQuestionIds READ bookmarkedQuestionIds NOTIFY changed)
-    Q_PROPERTY(QStringList favoriteFormulaIds READ favoriteFormulaIds NOTIFY changed)
-    Q_PROPERTY(QStringList errorLogQuestionIds READ errorLogQuestionIds NOTIFY changed)
-    Q_PROPERTY(QStringList revisedChapterIds READ revisedChapterIds NOTIFY changed)
-    Q_PROPERTY(QVariantList crashCourseDoneDays READ crashCourseDoneDaysForQml NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
+    Q_PROPERTY(int streakDays READ streakDays NOTIFY streakDaysChanged)
+    Q_PROPERTY(double averageScore READ averageScore NOTIFY averageScoreChanged)
+    Q_PROPERTY(int testResultCount READ testResultCount NOTIFY testResultCountChanged)
+    Q_PROPERTY(QStringList bookmarkedQuestionIds READ bookmarkedQuestionIds NOTIFY bookmarkedQuestionIdsChanged)
+    Q_PROPERTY(QStringList favoriteFormulaIds READ favoriteFormulaIds NOTIFY favoriteFormulaIdsChanged)
+    Q_PROPERTY(QStringList errorLogQuestionIds READ errorLogQuestionIds NOTIFY errorLogQuestionIdsChanged)
+    Q_PROPERTY(QStringList revisedChapterIds READ revisedChapterIds NOTIFY revisedChapterIdsChanged)
+    Q_PROPERTY(QVariantList crashCourseDoneDays READ crashCourseDoneDaysForQml NOTIFY crashCourseDoneDaysChanged)
 
 public:
     explicit UserProgressProvider(UserProgressRepository& repository, QObject* parent = nullptr);
@@ -69,10 +69,23 @@ public:
     Q_INVOKABLE void runToggleCrashCourseDay(int day);
 
 signals:
-    void changed();
+    void displayNameChanged();
+    void streakDaysChanged();
+    void averageScoreChanged();
+    void testResultCountChanged();
+    void bookmarkedQuestionIdsChanged();
+    void favoriteFormulaIdsChanged();
+    void errorLogQuestionIdsChanged();
+    void revisedChapterIdsChanged();
+    void crashCourseDoneDaysChanged();
+    // testResults() changed; the average and the count follow it.
+    void testResultsChanged();
 
 private:
     QCoro::Task<void> doLoad();
+    void notifyTestResults();
+    void notifyCrashCourseDays();
+    void notifyAll();
     QVariantList crashCourseDoneDaysForQml() const;
 
     UserProgressRepository& m_repository;

@@ -5,6 +5,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/stable_text_hash.h"
 #include "data/log_categories.h"
+#include "data/models/subject_table.h"
 #include "data/repositories/jee_repository.h"
 
 #include <QCoreApplication>
@@ -99,11 +100,12 @@ AutoExamService& AutoExamService::standard()
 
 const std::vector<std::pair<QString, QString>>& AutoExamService::subjects()
 {
-    static const std::vector<std::pair<QString, QString>> table {
-        { QStringLiteral("physics"), QStringLiteral("Physics") },
-        { QStringLiteral("chemistry"), QStringLiteral("Chemistry") },
-        { QStringLiteral("maths"), QStringLiteral("Mathematics") },
-    };
+    static const std::vector<std::pair<QString, QString>> table = [] {
+        std::vector<std::pair<QString, QString>> made;
+        for (const SubjectEntry& subject : SubjectTable::all)
+            made.emplace_back(subject.idText(), subject.fullNameText());
+        return made;
+    }();
     return table;
 }
 
@@ -213,8 +215,8 @@ QCoro::Task<AutoPreparedExam> AutoExamService::getDailyExam(QDate date, bool pre
 {
     const QString key = dateKey(date);
     const QString label = dateLabel(date);
-    const QString title = QStringLiteral("Daily Auto Practice — %1").arg(label);
-    const QString examType = QStringLiteral("Daily Auto Practice");
+    const QString title = QCoreApplication::translate("AutoExamService", "Daily Auto Practice — %1").arg(label);
+    const QString examType = QCoreApplication::translate("AutoExamService", "Daily Auto Practice");
     // Arguments are named before each wait: GCC 12 mishandles braced temporaries in co_await.
     if (preferServer) {
         QByteArray address = "/api/exams/daily?date=" + key.toLatin1();
@@ -246,8 +248,8 @@ QCoro::Task<AutoPreparedExam> AutoExamService::getCurrentWeeklyExam()
     const QString key = weekKey(week);
     const QString label = QStringLiteral("%1 – %2").arg(
         english().toString(monday, QStringLiteral("d MMM")), english().toString(sunday, QStringLiteral("d MMM yyyy")));
-    const QString title = QStringLiteral("Weekly Auto Test — Week %1").arg(week.week);
-    const QString examType = QStringLiteral("JEE Main · Weekly Auto");
+    const QString title = QCoreApplication::translate("AutoExamService", "Weekly Auto Test — Week %1").arg(week.week);
+    const QString examType = QCoreApplication::translate("AutoExamService", "JEE Main · Weekly Auto");
     QByteArray address = "/api/exams/weekly?week=" + key.toLatin1();
     Defaults defaults { examType, title, label };
     std::optional<AutoPreparedExam> served = co_await fetchFromServer(std::move(address), std::move(defaults));
@@ -299,11 +301,12 @@ QCoro::Task<AutoPreparedExam> AutoExamService::generateCustomAutoExam(
 
     const int n = exam.totalQuestions();
     const QString base
-        = weakChapterIds.isEmpty() ? QStringLiteral("Instant Auto Practice") : QStringLiteral("Weak-Chapters Auto Quiz");
+        = weakChapterIds.isEmpty() ? QCoreApplication::translate("AutoExamService", "Instant Auto Practice")
+                                   : QCoreApplication::translate("AutoExamService", "Weak-Chapters Auto Quiz");
     exam.id = QStringLiteral("auto-custom-%1").arg(millis);
     exam.title = QStringLiteral("%1 (%2 Qs)").arg(base).arg(n);
-    exam.examType = QStringLiteral("Auto Practice");
-    exam.scheduleLabel = QStringLiteral("Prepared just now");
+    exam.examType = QCoreApplication::translate("AutoExamService", "Auto Practice");
+    exam.scheduleLabel = QCoreApplication::translate("AutoExamService", "Prepared just now");
     exam.durationMinutes = std::clamp(2 * n, 10, 180);
     co_return exam;
 }

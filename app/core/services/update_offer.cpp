@@ -13,19 +13,19 @@ QString UpdateOffer::message() const
 {
     if (!m_update)
         return {};
-    return QStringLiteral("A newer %1 version (%2) is ready. Update now to get the latest papers, fixes, and features.")
+    return tr("A newer %1 version (%2) is ready. Update now to get the latest papers, fixes, and features.")
         .arg(m_update->platformLabel, m_update->version);
 }
 
-void UpdateOffer::check()
+void UpdateOffer::runCheck()
 {
     if (m_started)
         return;
     m_started = true;
-    runDetached(runCheck(), "Checking for an update");
+    runDetached(check(), "Checking for an update");
 }
 
-QCoro::Task<void> UpdateOffer::runCheck()
+QCoro::Task<void> UpdateOffer::check()
 {
     QPointer<UpdateOffer> self(this);
     UpdateChecker& checker = m_checker ? *m_checker : UpdateChecker::standard();
@@ -33,6 +33,11 @@ QCoro::Task<void> UpdateOffer::runCheck()
     if (!self || !update)
         co_return;
     m_update = std::move(update);
-    emit changed();
+    // Found once at most, so every property changes here and only here.
+    emit availableChanged();
+    emit versionChanged();
+    emit windowsUrlChanged();
+    emit platformLabelChanged();
+    emit messageChanged();
     emit updateFound();
 }

@@ -11,11 +11,11 @@
 class UpdateOffer : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool available READ isAvailable NOTIFY changed)
-    Q_PROPERTY(QString version READ version NOTIFY changed)
-    Q_PROPERTY(QString windowsUrl READ windowsUrl NOTIFY changed)
-    Q_PROPERTY(QString platformLabel READ platformLabel NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(bool available READ isAvailable NOTIFY availableChanged)
+    Q_PROPERTY(QString version READ version NOTIFY versionChanged)
+    Q_PROPERTY(QString windowsUrl READ windowsUrl NOTIFY windowsUrlChanged)
+    Q_PROPERTY(QString platformLabel READ platformLabel NOTIFY platformLabelChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
     explicit UpdateOffer(QObject* parent = nullptr);
@@ -29,15 +29,19 @@ public:
     QString platformLabel() const { return m_update ? m_update->platformLabel : QString(); }
     QString message() const;
 
-    // Runs the check the first time only.
-    Q_INVOKABLE void check();
+    // Starts the check the first time only.
+    Q_INVOKABLE void runCheck();
 
 signals:
-    void changed();
+    void availableChanged();
+    void versionChanged();
+    void windowsUrlChanged();
+    void platformLabelChanged();
+    void messageChanged();
     void updateFound();
 
 private:
-    QCoro::Task<void> runCheck();
+    QCoro::Task<void> check();
 
     UpdateChecker* m_checker = nullptr;
     bool m_started = false;

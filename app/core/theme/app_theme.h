@@ -64,6 +64,11 @@ class AppTheme : public QObject {
     Q_PROPERTY(int sheetMaxWidth READ sheetMaxWidth CONSTANT)
     Q_PROPERTY(int wideLayoutMinWidth READ wideLayoutMinWidth CONSTANT)
     Q_PROPERTY(int messageDurationMs READ messageDurationMs CONSTANT)
+    Q_PROPERTY(QColor sidebarGradientEnd READ sidebarGradientEnd CONSTANT)
+    Q_PROPERTY(QColor onNavy READ onNavy CONSTANT)
+    Q_PROPERTY(QColor onNavyMuted READ onNavyMuted CONSTANT)
+    Q_PROPERTY(QColor onNavyHover READ onNavyHover CONSTANT)
+    Q_PROPERTY(int sidebarWidth READ sidebarWidth CONSTANT)
 
 public:
     enum class Brightness { Light, Dark };
@@ -99,4 +104,9 @@ public:
     static int sheetMaxWidth() { return 560; }    // the rows of a bottom sheet
     static int wideLayoutMinWidth() { return 900; }
     static int messageDurationMs() { return 4000; }
+    static QColor sidebarGradientEnd() { return QColor(0x1A, 0x2F, 0x6E); } // the sidebar runs deepNavy, navy, this
+    static QColor onNavy() { return QColor(Qt::white); }                       // text and icons on the navy bars
+    static QColor onNavyMuted() { return QColor::fromRgbF(1, 1, 1, 0.7f); }     // unselected sidebar entries
+    static QColor onNavyHover() { return QColor::fromRgbF(1, 1, 1, 0.08f); }    // hovered controls on navy
+    static int sidebarWidth() { return 280; }
 };

@@ -1,5 +1,7 @@
 #include "core/utils/eased_interval.h"
 
+#include "core/utils/assign_if_changed.h"
+
 #include <QPointF>
 #include <algorithm>
 
@@ -47,32 +49,32 @@ qreal EasedInterval::valueAt(qreal begin, qreal end, Curve curve, qreal progress
 
 void EasedInterval::setBegin(qreal begin)
 {
-    if (begin == m_begin)
+    if (!assignIfChanged(m_begin, begin))
         return;
-    m_begin = begin;
-    emit changed();
+    emit beginChanged();
+    emit valueChanged();
 }
 
 void EasedInterval::setEnd(qreal end)
 {
-    if (end == m_end)
+    if (!assignIfChanged(m_end, end))
         return;
-    m_end = end;
-    emit changed();
+    emit endChanged();
+    emit valueChanged();
 }
 
 void EasedInterval::setCurve(Curve curve)
 {
-    if (curve == m_curve)
+    if (!assignIfChanged(m_curve, curve))
         return;
-    m_curve = curve;
-    emit changed();
+    emit curveChanged();
+    emit valueChanged();
 }
 
 void EasedInterval::setProgress(qreal progress)
 {
-    if (progress == m_progress)
+    if (!assignIfChanged(m_progress, progress))
         return;
-    m_progress = progress;
-    emit changed();
+    emit progressChanged();
+    emit valueChanged();
 }

@@ -9,11 +9,12 @@
 class EasedInterval : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal begin READ begin WRITE setBegin NOTIFY changed)
-    Q_PROPERTY(qreal end READ end WRITE setEnd NOTIFY changed)
-    Q_PROPERTY(Curve curve READ curve WRITE setCurve NOTIFY changed)
-    Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY changed)
-    Q_PROPERTY(qreal value READ value NOTIFY changed)
+    Q_PROPERTY(qreal begin READ begin WRITE setBegin NOTIFY beginChanged)
+    Q_PROPERTY(qreal end READ end WRITE setEnd NOTIFY endChanged)
+    Q_PROPERTY(Curve curve READ curve WRITE setCurve NOTIFY curveChanged)
+    Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY progressChanged)
+    // Follows each of the four above.
+    Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
 
 public:
     enum class Curve { ElasticOut, EaseOut, EaseOutCubic };
@@ -34,7 +35,11 @@ public:
     qreal value() const { return valueAt(m_begin, m_end, m_curve, m_progress); }
 
 signals:
-    void changed();
+    void beginChanged();
+    void endChanged();
+    void curveChanged();
+    void progressChanged();
+    void valueChanged();
 
 private:
     qreal m_begin = 0;

@@ -24,7 +24,7 @@ ExternalLinks* ExternalLinks::create(QQmlEngine*, QJSEngine*)
     return links;
 }
 
-QCoro::QmlTask ExternalLinks::openLink(const QString& url)
+QCoro::QmlTask ExternalLinks::openLinkTask(const QString& url)
 {
     // The opener is held for the whole wait, even if another one is put in place meanwhile.
     return [](std::shared_ptr<LinkOpener> opener, QString address) -> QCoro::Task<bool> {

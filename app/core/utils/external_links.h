@@ -28,7 +28,7 @@ public:
     void setOpener(std::shared_ptr<LinkOpener> opener) { m_opener = std::move(opener); }
 
     // Resolves to true when the system accepted the address.
-    Q_INVOKABLE QCoro::QmlTask openLink(const QString& url);
+    Q_INVOKABLE QCoro::QmlTask openLinkTask(const QString& url);
     // For callers that do not show the outcome.
     Q_INVOKABLE void runOpenLink(const QString& url);
 

@@ -1,5 +1,7 @@
 #include "data/models/auth_api_exception.h"
 
+#include <QCoreApplication>
+
 AuthApiException::AuthApiException(QString detail)
     : m_detail(std::move(detail))
     , m_utf8(m_detail.toUtf8())
@@ -8,20 +10,20 @@ AuthApiException::AuthApiException(QString detail)
 
 QString AuthApiException::connectionFailed()
 {
-    return QStringLiteral("Could not reach the server. Check your connection and try again.");
+    return QCoreApplication::translate("AuthApiException", "Could not reach the server. Check your connection and try again.");
 }
 
 QString AuthApiException::unexpectedResponse()
 {
-    return QStringLiteral("Unexpected response from the server.");
+    return QCoreApplication::translate("AuthApiException", "Unexpected response from the server.");
 }
 
 QString AuthApiException::somethingWentWrong()
 {
-    return QStringLiteral("Something went wrong.");
+    return QCoreApplication::translate("AuthApiException", "Something went wrong.");
 }
 
 QString AuthApiException::featureListFailed()
 {
-    return QStringLiteral("Could not load the feature list.");
+    return QCoreApplication::translate("AuthApiException", "Could not load the feature list.");
 }

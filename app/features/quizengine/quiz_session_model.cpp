@@ -32,7 +32,7 @@ QuizSessionModel::QuizSessionModel(QuizConfig config, UserProgressProvider& prog
 {
     connect(m_ticker.get(), &QuizTicker::ticked, this, &QuizSessionModel::tick);
     // The bookmark button follows bookmarks changed anywhere.
-    connect(&m_progress, &UserProgressProvider::changed, this, &QuizSessionModel::changed);
+    connect(&m_progress, &UserProgressProvider::bookmarkedQuestionIdsChanged, this, &QuizSessionModel::changed);
 }
 
 QuizSessionModel::~QuizSessionModel()

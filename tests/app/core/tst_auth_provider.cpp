@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QElapsedTimer>
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QUuid>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,7 +60,7 @@ struct Session {
             writeAll(preferencesFile, preferences);
         store = PreferencesStore::forFile(preferencesFile);
         provider = std::make_unique<AuthProvider>(std::make_unique<AuthApiClient>(origin, std::chrono::milliseconds(2000)), store, secrets);
-        QObject::connect(provider.get(), &AuthProvider::changed, [this] { ++notifications; });
+        QObject::connect(provider.get(), &AuthProvider::sessionChanged, [this] { ++notifications; });
     }
 
     QByteArray storedSession() const
@@ -200,7 +202,7 @@ private slots:
         // Stored by an older version without a role: read as "admin", stored back with it.
         session.start(server.origin(), preferencesWith(R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":true})"));
         QStringList seen;
-        connect(session.provider.get(), &AuthProvider::changed, this, [&] {
+        connect(session.provider.get(), &AuthProvider::sessionChanged, this, [&] {
             seen.append(session.provider->role() + QLatin1Char('/') + session.provider->disabledFeatures().join(QLatin1Char(',')));
         });
 
@@ -257,7 +259,7 @@ private slots:
 
         QByteArray storedWhenNotified;
         QString secretWhenNotified;
-        connect(session.provider.get(), &AuthProvider::changed, this, [&] {
+        connect(session.provider.get(), &AuthProvider::sessionChanged, this, [&] {
             storedWhenNotified = session.storedSession();
             secretWhenNotified = session.secrets->secrets.value(QStringLiteral("auth_session_token"));
         });
@@ -316,6 +318,45 @@ private slots:
         AuthProvider next(std::make_unique<AuthApiClient>(server.origin()), session.store, session.secrets);
         await(next.restoreSession());
         QVERIFY(!next.isSignedIn());
+    }
+
+    void eachPropertyAnnouncesOnlyItsOwnChanges()
+    {
+        LoopbackHttpServer server;
+        server.route("POST", "/api/auth/login", CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
+        Session session;
+        session.start(server.origin());
+        const QMetaObject* meta = session.provider->metaObject();
+        std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> spies;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            spies.emplace_back(property.name(), std::make_unique<QSignalSpy>(session.provider.get(), property.notifySignal()));
+        }
+        const auto counts = [&] {
+            QMap<QByteArray, int> seen;
+            for (const auto& [name, spy] : spies)
+                seen.insert(name, int(spy->count()));
+            return seen;
+        };
+        const auto expect = [](std::initializer_list<std::pair<const char*, int>> pairs) {
+            QMap<QByteArray, int> made;
+            for (const auto& [name, count] : pairs)
+                made.insert(name, count);
+            return made;
+        };
+
+        await(session.provider->restoreSession());
+        QCOMPARE(counts(), expect({ { "signedIn", 0 }, { "email", 0 }, { "displayName", 0 }, { "role", 0 }, { "isAdmin", 0 },
+                               { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
+        await(session.provider->login(QStringLiteral("asha.k@example.in"), QStringLiteral("secret")));
+        // A second sign-in as the same student under a new name changes the name alone.
+        server.route("POST", "/api/auth/login", CannedReply::json(200, userRecord(QStringLiteral("Asha K"), QStringLiteral("tok-2"))));
+        await(session.provider->login(QStringLiteral("asha.k@example.in"), QStringLiteral("secret")));
+        QCOMPARE(counts(), expect({ { "signedIn", 1 }, { "email", 1 }, { "displayName", 2 }, { "role", 1 }, { "isAdmin", 0 },
+                               { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
+        await(session.provider->logout());
+        QCOMPARE(counts(), expect({ { "signedIn", 2 }, { "email", 2 }, { "displayName", 3 }, { "role", 2 }, { "isAdmin", 0 },
+                               { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
     }
 
     void logoutForgetsTheSession()

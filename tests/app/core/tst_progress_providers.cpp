@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QCoroTimer>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,7 +117,7 @@ private slots:
         m_store->setStringList(QStringLiteral("progress.test_results"), { QStringLiteral("broken record") });
 
         UserProgressProvider provider(*m_repository);
-        QSignalSpy changes(&provider, &UserProgressProvider::changed);
+        QSignalSpy changes(&provider, &UserProgressProvider::displayNameChanged);
         auto first = provider.load();
         auto second = provider.load();
         await(std::move(second));
@@ -133,7 +134,7 @@ private slots:
     {
         writeAll(path(), "{corrupt");
         UserProgressProvider provider(*m_repository);
-        QSignalSpy changes(&provider, &UserProgressProvider::changed);
+        QSignalSpy changes(&provider, &UserProgressProvider::displayNameChanged);
         QVERIFY(failsWith(provider.load(), QStringLiteral("not valid JSON")));
         QCOMPARE(changes.count(), 1);
         QVERIFY(failsWith(provider.setDisplayName(QStringLiteral("x")), QStringLiteral("not valid JSON")));
@@ -165,28 +166,46 @@ private slots:
     {
         QTest::addColumn<int>("operation");
         QTest::addColumn<int>("notifications");
-        QTest::newRow("empty error-log addition") << 0 << 0;
-        QTest::newRow("removing an absent error-log id") << 1 << 1;
-        QTest::newRow("bookmark") << 2 << 1;
-        QTest::newRow("revised chapter") << 3 << 1;
-        QTest::newRow("favourite formula") << 4 << 1;
+        QTest::addColumn<QByteArray>("property"); // whose signal announces the change
+        QTest::newRow("empty error-log addition") << 0 << 0 << QByteArray("errorLogQuestionIds");
+        QTest::newRow("removing an absent error-log id") << 1 << 1 << QByteArray("errorLogQuestionIds");
+        QTest::newRow("bookmark") << 2 << 1 << QByteArray("bookmarkedQuestionIds");
+        QTest::newRow("revised chapter") << 3 << 1 << QByteArray("revisedChapterIds");
+        QTest::newRow("favourite formula") << 4 << 1 << QByteArray("favoriteFormulaIds");
+        QTest::newRow("crash-course day") << 5 << 1 << QByteArray("streakDays");
+        QTest::newRow("test result") << 6 << 1 << QByteArray("averageScore");
     }
 
     void everyChangeNotifiesOnce()
     {
         QFETCH(int, operation);
         QFETCH(int, notifications);
+        QFETCH(QByteArray, property);
         UserProgressProvider provider(*m_repository);
         await(provider.load());
-        QSignalSpy changes(&provider, &UserProgressProvider::changed);
+        // Each property's own signal, and no other property's.
+        const QMetaObject* meta = provider.metaObject();
+        std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> spies;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty candidate = meta->property(i);
+            spies.emplace_back(candidate.name(), std::make_unique<QSignalSpy>(&provider, candidate.notifySignal()));
+        }
         switch (operation) {
         case 0: await(provider.addErrorLogQuestions({})); break;
         case 1: await(provider.removeErrorLogQuestion(QStringLiteral("absent"))); break;
         case 2: await(provider.toggleBookmark(QStringLiteral("q"))); break;
         case 3: await(provider.setChapterRevised(QStringLiteral("c"), true)); break;
         case 4: await(provider.toggleFavoriteFormula(QStringLiteral("f"))); break;
+        case 5: await(provider.toggleCrashCourseDay(3)); break;
+        case 6: await(provider.addTestResult(resultScoring(12, QDateTime::currentDateTime()))); break;
         }
-        QCOMPARE(changes.count(), notifications);
+        // The figure derived from the same list moves with it, and nothing else does.
+        static const QHash<QByteArray, QByteArray> alsoMoves { { "streakDays", "crashCourseDoneDays" },
+            { "averageScore", "testResultCount" } };
+        for (const auto& [name, spy] : spies) {
+            const bool moves = name == property || name == alsoMoves.value(property);
+            QVERIFY2(spy->count() == (moves ? notifications : 0), name.constData());
+        }
     }
 
     void changesReachTheStore()
@@ -241,7 +260,7 @@ private slots:
         {
             ThemeProvider theme(*m_repository);
             QCOMPARE(theme.mode(), ThemeProvider::Mode::Light);
-            QSignalSpy changes(&theme, &ThemeProvider::changed);
+            QSignalSpy changes(&theme, &ThemeProvider::darkChanged);
             await(theme.load());
             QCOMPARE(changes.count(), 1); // notifies also when nothing changed
             QCOMPARE(theme.mode(), ThemeProvider::Mode::Light);

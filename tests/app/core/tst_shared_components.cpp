@@ -1,6 +1,8 @@
 #include "core/components/floating_symbols_model.h"
 #include "core/components/subject_style.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The rules behind the shared visual components.
@@ -27,9 +29,14 @@ private slots:
         QVERIFY(FloatingSymbolsModel::makeSymbols(0).empty());
 
         FloatingSymbolsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy counts(&model, &FloatingSymbolsModel::countChanged);
         model.setCount(3);
         model.setCount(9); // later changes have no effect
-        QCOMPARE(model.symbols().size(), 3);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(model.index(2).data(FloatingSymbolsModel::OriginYRole).toDouble(), first[2].y);
+        QCOMPARE(model.index(1).data(FloatingSymbolsModel::TintRole).value<QColor>(), first[1].color);
     }
 
     void subjectStyle_data()
@@ -37,19 +44,23 @@ private slots:
         QTest::addColumn<QString>("subjectId");
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("physics") << "physics" << "#2e6fe0" << "bolt";
-        QTest::newRow("chemistry") << "chemistry" << "#2fae73" << "science";
-        QTest::newRow("maths") << "maths" << "#d1481e" << "functions";
-        QTest::newRow("other") << "biology" << "#1a3c8e" << "menu_book";
-        QTest::newRow("case matters") << "Physics" << "#1a3c8e" << "menu_book";
+        QTest::addColumn<QString>("label");
+        QTest::newRow("physics") << "physics" << "#2e6fe0" << "bolt" << "Physics";
+        QTest::newRow("chemistry") << "chemistry" << "#2fae73" << "science" << "Chemistry";
+        QTest::newRow("maths") << "maths" << "#d1481e" << "functions" << "Maths";
+        QTest::newRow("other") << "biology" << "#1a3c8e" << "menu_book" << "Biology";
+        QTest::newRow("case matters") << "Physics" << "#1a3c8e" << "menu_book" << "Physics";
+        QTest::newRow("blank") << "" << "#1a3c8e" << "menu_book" << "";
     }
     void subjectStyle()
     {
         QFETCH(QString, subjectId);
         QFETCH(QString, color);
         QFETCH(QString, icon);
+        QFETCH(QString, label);
         QCOMPARE(SubjectStyle::colorOf(subjectId).name(), color);
         QCOMPARE(SubjectStyle::iconOf(subjectId), icon);
+        QCOMPARE(SubjectStyle::labelOf(subjectId), label);
     }
 };
 

@@ -303,7 +303,7 @@ private slots:
             import Veltrasa
             QtObject {
                 property var results: []
-                function open(url) { ExternalLinks.openLink(url).then(function(accepted) { results = results.concat([accepted]) }) }
+                function open(url) { ExternalLinks.openLinkTask(url).then(function(accepted) { results = results.concat([accepted]) }) }
             })",
             QUrl(QStringLiteral("qrc:/test/Links.qml")));
         std::unique_ptr<QObject> object(component.create());

@@ -1,5 +1,6 @@
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
+#include "core/navigation/navigation.h"
 #include "core/providers/app_messages.h"
 #include "core/providers/auth_provider.h"
 #include "data/datasources/local/preferences_store.h"
@@ -235,7 +236,7 @@ class AdminTest : public QObject {
             if (!QTest::qWaitFor([&] { return previous.isNull(); }))
                 return nullptr;
         }
-        QMetaObject::invokeMethod(shell, "openSidebarDestination", Q_ARG(QVariant, QStringLiteral("registeredUsers")));
+        Navigation::instance()->openDestination(SidebarDestination::RegisteredUsers);
         if (!QTest::qWaitFor([&] { return top() && top()->objectName() == QStringLiteral("registeredUsersScreen"); }))
             return nullptr;
         QQuickItem* screen = top();

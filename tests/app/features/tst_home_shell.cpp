@@ -8,6 +8,7 @@
 #include "scene_search.h"
 #include "test_support.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -149,6 +150,19 @@ private slots:
         QVERIFY(find(sidebar, "sidebarItem_Registered Students"));
         sidebar->setProperty("isAdmin", false);
         QTRY_VERIFY(!find(sidebar, "sidebarSection_ADMIN"));
+    }
+
+    void buttonsKeepTheirLabelsAsWritten()
+    {
+        // The stack sets it once for the pages in it; the drawer, a popup, sets its own.
+        setWidth(800);
+        QObject* drawer = find<QObject>(m_shell, "shellDrawer");
+        const QList<QObject*> buttons { find<QObject>(m_shell, "changePasswordButton"),
+            find<QObject>(find<QObject>(drawer, "drawerSidebar"), "signOutButton") };
+        for (QObject* button : buttons) {
+            QVERIFY(button);
+            QCOMPARE(button->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+        }
     }
 
     void signingOutLeavesOnlyTheSignInPage()

@@ -236,13 +236,16 @@ private slots:
         QStringList selectedLabels;
         QString last;
         QStringList labels;
-        for (const QVariant& value : AppSidebarModel::entriesFor(tab, isAdmin)) {
-            const QVariantMap entry = value.toMap();
-            if (entry.value("kind") == QLatin1String("section"))
-                last = entry.value("label").toString();
-            labels.append(entry.value("label").toString());
-            if (entry.value("selected").toBool())
-                selectedLabels.append(entry.value("label").toString());
+        AppSidebarModel entries;
+        entries.setSelectedTab(tab);
+        entries.setIsAdmin(isAdmin);
+        for (int row = 0; row < entries.rowCount(); ++row) {
+            const QModelIndex entry = entries.index(row);
+            if (entry.data(AppSidebarModel::KindRole).toInt() == int(AppSidebarModel::Kind::Section))
+                last = entry.data(AppSidebarModel::LabelRole).toString();
+            labels.append(entry.data(AppSidebarModel::LabelRole).toString());
+            if (entry.data(AppSidebarModel::SelectedRole).toBool())
+                selectedLabels.append(entry.data(AppSidebarModel::LabelRole).toString());
         }
         QCOMPARE(selectedLabels, QStringList { selected });
         QCOMPARE(last, lastSection);

@@ -91,12 +91,11 @@ QCoro::Task<SharedList<Chapter>> LocalJeeRepository::getChapters()
 QCoro::Task<SharedList<Question>> LocalJeeRepository::allQuestionsFor(const QString& subjectId)
 {
     // The file decides the subject; ids are compared exactly, letter case included.
-    if (subjectId == QLatin1String("physics"))
-        return loadList(&m_physicsQuestions, QStringLiteral("questions_physics.json"));
-    if (subjectId == QLatin1String("chemistry"))
-        return loadList(&m_chemistryQuestions, QStringLiteral("questions_chemistry.json"));
-    if (subjectId == QLatin1String("maths"))
-        return loadList(&m_mathsQuestions, QStringLiteral("questions_maths.json"));
+    const int index = SubjectTable::indexOf(subjectId);
+    if (index >= 0) {
+        const SubjectEntry& subject = SubjectTable::all[std::size_t(index)];
+        return loadList(&m_questions[std::size_t(index)], QString::fromLatin1(subject.questionFile));
+    }
     return []() -> QCoro::Task<SharedList<Question>> { co_return std::make_shared<const std::vector<Question>>(); }();
 }
 
@@ -112,13 +111,14 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringL
 {
     // Loaded one after another, so a broken file fails the whole lookup.
     std::vector<SharedList<Question>> lists;
-    for (const char* name : { "physics", "chemistry", "maths" }) {
-        const QString subjectId = QLatin1String(name);
-        SharedList<Question> list = co_await allQuestionsFor(subjectId);
+    std::size_t total = 0;
+    for (const SubjectEntry& subject : SubjectTable::all) {
+        SharedList<Question> list = co_await allQuestionsFor(subject.idText());
+        total += list->size();
         lists.push_back(std::move(list));
     }
     QHash<QString, const Question*> byId;
-    byId.reserve(static_cast<qsizetype>(lists[0]->size() + lists[1]->size() + lists[2]->size()));
+    byId.reserve(static_cast<qsizetype>(total));
     for (const auto& list : lists) {
         for (const Question& question : *list)
             byId.insert(question.id, &question); // a later duplicate wins

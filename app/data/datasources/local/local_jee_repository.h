@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/models/subject_table.h"
 #include "data/repositories/jee_repository.h"
 
 #include <QString>
+#include <array>
 
 // Reads the shipped data files from `{assetRoot}/assets/data/`, decoding them on a worker
 // thread, and keeps every list that loaded for the rest of the run.
@@ -37,9 +39,7 @@ private:
     QString m_assetRoot;
     SharedList<Subject> m_subjects;
     SharedList<Chapter> m_chapters;
-    SharedList<Question> m_physicsQuestions;
-    SharedList<Question> m_chemistryQuestions;
-    SharedList<Question> m_mathsQuestions;
+    std::array<SharedList<Question>, SubjectTable::all.size()> m_questions; // in the subject table's order
     SharedList<StudyNote> m_notes;
     SharedList<Formula> m_formulas;
     SharedList<MockTest> m_mockTests;

@@ -12,59 +12,27 @@ Page {
 
     property int selectedTab: 0
     readonly property bool wide: width >= AppTheme.wideLayoutMinWidth
-    readonly property var pageStack: StackView.view
 
     background: Rectangle { color: Theme.pageBackground }
 
     function handleTabSelected(index) {
-        selectedTab = index
+        shell.selectedTab = index
     }
 
     function openMenu() {
-        if (!wide)
+        if (!shell.wide)
             drawer.open()
-    }
-
-    function openSidebarDestination(destination) {
-        if (!pageStack)
-            return
-        if (destination === "rankPredictor")
-            pageStack.push(rankPage)
-        else if (destination === "registeredUsers")
-            pageStack.push(Qt.resolvedUrl("../../admin/screens/RegisteredUsersScreen.qml"))
-        else
-            pageStack.push(plainPage, { title: destinationTitles[destination] || destination })
     }
 
     // Signing out leaves only the sign-in page.
     function handleLogout() {
-        const stack = pageStack
         AuthProvider.logoutTask().then(function() {
-            if (stack && shell.StackView.status === StackView.Active)
-                stack.replace(null, Qt.resolvedUrl("../../auth/screens/LoginScreen.qml"))
+            if (shell && shell.StackView.status === StackView.Active)
+                Navigation.replaceAll(Navigation.SignIn)
         })
     }
 
-    readonly property var destinationTitles: ({
-        dailyPractice: "Daily Auto Practice",
-        collegePredictor: "College Predictor",
-        studyMaterial: "Study Material",
-        formulaBank: "Formula Bank",
-        previousPapers: "Previous Papers",
-        crashCourse: "40-Day Crash Course",
-        leaderboard: "Monthly Leaderboard",
-        news: "Current Affairs",
-        otherExams: "Other Exams",
-        errorLog: "Error Log",
-        bookmarks: "Bookmarked Questions",
-        registeredUsers: "Registered Students"
-    })
-
-    Component { id: rankPage; RankPredictorScreen { showBackButton: true } }
-    Component { id: plainPage; PlainTitledPage { showBack: true } }
-
     component ShellSidebar: AppSidebar {
-        selectedTab: shell.selectedTab
         displayName: UserProgressProvider.displayName
         email: AuthProvider.email
         streakDays: UserProgressProvider.streakDays
@@ -74,12 +42,13 @@ Page {
     ShellSidebar {
         id: permanentSidebar
         objectName: "permanentSidebar"
+        selectedTab: shell.selectedTab
         visible: shell.wide
-        width: 280
+        width: AppTheme.sidebarWidth
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         onTabChosen: (index) => shell.handleTabSelected(index)
-        onDestinationChosen: (destination) => shell.openSidebarDestination(destination)
+        onDestinationChosen: (destination) => Navigation.openDestination(destination)
         onSignOutChosen: shell.handleLogout()
     }
 
@@ -94,26 +63,24 @@ Page {
 
         PlainTitledPage {
             objectName: "homeTab"
-            title: "Home"
+            title: qsTr("Home")
             showMenu: !shell.wide
             onMenuClicked: shell.openMenu()
         }
         PracticeHomeScreen {
             objectName: "practiceTab"
-            pageStack: shell.pageStack
         }
         PlainTitledPage {
             objectName: "testsTab"
-            title: "Tests"
+            title: qsTr("Tests")
         }
         RankPredictorScreen {
             objectName: "rankTab"
             showBackButton: false
-            pageStack: shell.pageStack
         }
         PlainTitledPage {
             objectName: "profileTab"
-            title: "Profile"
+            title: qsTr("Profile")
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
@@ -122,17 +89,16 @@ Page {
                 Switch {
                     objectName: "darkModeSwitch"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Dark mode"
+                    text: qsTr("Dark mode")
                     checked: ThemeProvider.dark
                     onToggled: ThemeProvider.runToggle()
-                    Accessible.name: "Dark mode"
+                    Accessible.name: text
                 }
                 Button {
                     objectName: "changePasswordButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: AuthProvider.signedIn
-                    text: "Change password"
-                    font.capitalization: Font.MixedCase
+                    text: qsTr("Change password")
                     onClicked: changePasswordDialog.open()
                 }
             }
@@ -147,47 +113,45 @@ Page {
         implicitHeight: visible ? 64 : 0
         color: Theme.surface
         Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: Theme.divider }
-        RowLayout {
+        ListView {
             anchors.fill: parent
-            spacing: 0
-            Repeater {
-                model: [
-                    { label: "Home", icon: "home", outlined: "home" },
-                    { label: "Practice", icon: "edit_note", outlined: "edit_note" },
-                    { label: "Tests", icon: "assignment", outlined: "assignment" },
-                    { label: "Rank", icon: "leaderboard", outlined: "leaderboard" },
-                    { label: "Profile", icon: "person", outlined: "person_outline" }
-                ]
-                delegate: AbstractButton {
-                    id: tabButton
-                    required property var modelData
-                    required property int index
-                    readonly property bool current: shell.selectedTab === index
-                    readonly property color tone: current ? (Theme.dark ? "#9DB4F0" : AppTheme.navy) : Theme.unselectedTab
-                    objectName: "bottomTab_" + modelData.label
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Accessible.name: modelData.label
-                    Accessible.role: Accessible.PageTab
-                    Accessible.checked: current
-                    onClicked: shell.handleTabSelected(index)
-                    contentItem: Item {
-                        Column {
-                            anchors.centerIn: parent
-                            spacing: 2
-                            MaterialIcon {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                name: tabButton.current ? tabButton.modelData.icon : tabButton.modelData.outlined
-                                size: 24
-                                color: tabButton.tone
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: tabButton.modelData.label
-                                font.pixelSize: 12
-                                font.weight: tabButton.current ? Font.Bold : Font.Medium
-                                color: tabButton.tone
-                            }
+            orientation: ListView.Horizontal
+            interactive: false
+            model: ShellTabsModel {
+                currentTab: shell.selectedTab
+                onTabChosen: (tab) => shell.handleTabSelected(tab)
+            }
+            delegate: AbstractButton {
+                id: tabButton
+                required property string label
+                required property string iconName
+                required property string selectedIconName
+                required property bool current
+                required property int index
+                readonly property color tone: tabButton.current ? Theme.emphasis : Theme.unselectedTab
+                objectName: "bottomTab_" + tabButton.label
+                width: ListView.view.width / ListView.view.count
+                height: ListView.view.height
+                Accessible.name: tabButton.label
+                Accessible.role: Accessible.PageTab
+                Accessible.checked: tabButton.current
+                onClicked: tabButton.ListView.view.model.choose(tabButton.index)
+                contentItem: Item {
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 2
+                        MaterialIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: tabButton.current ? tabButton.selectedIconName : tabButton.iconName
+                            size: 24
+                            color: tabButton.tone
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: tabButton.label
+                            font.pixelSize: 12
+                            font.weight: tabButton.current ? Font.Bold : Font.Medium
+                            color: tabButton.tone
                         }
                     }
                 }
@@ -202,17 +166,20 @@ Page {
         height: shell.height
         edge: Qt.LeftEdge
         interactive: !shell.wide
-        background: Rectangle { color: "#0F2557" }
-        onAboutToShow: if (shell.wide) close()
+        background: Rectangle { color: AppTheme.deepNavy }
+        // A popup does not take the page's font.
+        font.capitalization: Font.MixedCase
+        onAboutToShow: if (shell.wide) drawer.close()
 
         ShellSidebar {
             objectName: "drawerSidebar"
+            selectedTab: shell.selectedTab
             anchors.fill: parent
             onTabChosen: (index) => { drawer.close(); shell.handleTabSelected(index) }
-            onDestinationChosen: (destination) => { drawer.close(); shell.openSidebarDestination(destination) }
+            onDestinationChosen: (destination) => { drawer.close(); Navigation.openDestination(destination) }
             onSignOutChosen: { drawer.close(); shell.handleLogout() }
         }
     }
 
-    onWideChanged: if (wide) drawer.close()
+    onWideChanged: if (shell.wide) drawer.close()
 }
