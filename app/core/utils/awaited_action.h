@@ -34,6 +34,10 @@ public:
     // False once the owner has been destroyed during the wait: touch nothing of it then.
     bool ownerAlive() const { return !m_owner.isNull(); }
 
+    // Leaves the flag up on the way out: a newer action of the owner holds it now, or the owner
+    // keeps it up until it starts afresh.
+    void keepRaised() { m_owner.clear(); }
+
     // Lets the flag down now, for a signal that must already see it down.
     void release()
     {

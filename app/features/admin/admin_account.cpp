@@ -1,10 +1,11 @@
-#include "admin_account.h"
+#include "features/admin/admin_account.h"
 
 #include "core/theme/app_theme.h"
 #include "core/utils/failure_text.h"
 #include "core/utils/initials.h"
 #include "data/models/auth_api_exception.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QVariantMap>
 
@@ -13,22 +14,24 @@ namespace AdminTexts {
 const std::vector<RoleChoice>& roles()
 {
     static const std::vector<RoleChoice> known = {
-        { QStringLiteral("student"), QStringLiteral("Student"), QStringLiteral("No admin access") },
-        { QStringLiteral("admin"), QStringLiteral("Admin"),
-            QStringLiteral("View registered students, reset passwords, verify accounts") },
-        { QStringLiteral("superadmin"), QStringLiteral("Superadmin"),
-            QStringLiteral("Everything admin can, plus feature toggles and role changes") },
+        { AccountRole::Student, QCoreApplication::translate("AdminTexts", "Student"),
+            QCoreApplication::translate("AdminTexts", "No admin access") },
+        { AccountRole::Admin, QCoreApplication::translate("AdminTexts", "Admin"),
+            QCoreApplication::translate("AdminTexts", "View registered students, reset passwords, verify accounts") },
+        { AccountRole::Superadmin, QCoreApplication::translate("AdminTexts", "Superadmin"),
+            QCoreApplication::translate("AdminTexts", "Everything admin can, plus feature toggles and role changes") },
     };
     return known;
 }
 
-QString roleLabel(const QString& role)
+QString roleLabel(const QString& wireRole)
 {
+    const AccountRole::Role role = AccountRole::fromWire(wireRole);
     for (const RoleChoice& choice : roles()) {
-        if (choice.value == role)
+        if (choice.role == role)
             return choice.label;
     }
-    return role;
+    return wireRole;
 }
 
 QString initials(const QString& displayName)
@@ -64,10 +67,15 @@ QColor AdminAccount::avatarColor() const
 
 QString AdminAccount::roleTag() const
 {
-    if (m_user.role == QLatin1String("superadmin"))
-        return QStringLiteral("SUPERADMIN");
-    if (m_user.role == QLatin1String("admin"))
-        return QStringLiteral("ADMIN");
+    switch (role()) {
+    case AccountRole::Superadmin:
+        return QCoreApplication::translate("AdminAccount", "SUPERADMIN");
+    case AccountRole::Admin:
+        return QCoreApplication::translate("AdminAccount", "ADMIN");
+    case AccountRole::Student:
+    case AccountRole::Other:
+        break;
+    }
     return {};
 }
 
@@ -82,9 +90,11 @@ QVariantList AdminAccount::tags() const
         return QVariantMap { { QStringLiteral("text"), text }, { QStringLiteral("color"), color } };
     };
     QVariantList result;
-    result << (m_user.isVerified ? tag(QStringLiteral("Verified"), AppTheme::green())
-                                 : tag(QStringLiteral("Unverified"), AppTheme::amber()));
-    if (!m_user.disabledFeatures.isEmpty())
-        result << tag(QStringLiteral("%1 disabled").arg(m_user.disabledFeatures.size()), AppTheme::red());
+    result << (m_user.isVerified ? tag(QCoreApplication::translate("AdminAccount", "Verified"), AppTheme::green())
+                                 : tag(QCoreApplication::translate("AdminAccount", "Unverified"), AppTheme::amber()));
+    if (!m_user.disabledFeatures.isEmpty()) {
+        result << tag(QCoreApplication::translate("AdminAccount", "%1 disabled").arg(m_user.disabledFeatures.size()),
+            AppTheme::red());
+    }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/registered_user.h"
+#include "features/admin/account_role.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -10,9 +11,9 @@
 #include <exception>
 #include <vector>
 
-// One role the service knows, with the words the administration pages use for it.
+// One role an administrator can give, with the words the role sheet shows for it.
 struct RoleChoice {
-    QString value;
+    AccountRole::Role role;
     QString label;
     QString description;
 };
@@ -21,8 +22,8 @@ namespace AdminTexts {
 
 // Student, admin, superadmin: the order the role sheet offers them in.
 const std::vector<RoleChoice>& roles();
-// The role's label, or the raw value when the app does not know the role.
-QString roleLabel(const QString& role);
+// The role's label, or the service's own name when the app does not know the role.
+QString roleLabel(const QString& wireRole);
 // The first characters of the first two words, upper case; "?" for a blank name.
 QString initials(const QString& displayName);
 // "5 Mar 2026, 4:07 PM" in local time, English month names whatever the machine's locale.
@@ -36,19 +37,8 @@ QString errorLine(const std::exception& error);
 // comes from here, so that pages only place them.
 class AdminAccount {
     Q_GADGET
-    Q_PROPERTY(bool valid READ valid)
     Q_PROPERTY(QString email READ email)
     Q_PROPERTY(QString displayName READ displayName)
-    Q_PROPERTY(QString role READ role)
-    Q_PROPERTY(QString roleLabel READ roleLabel)
-    Q_PROPERTY(bool isAdmin READ isAdmin)
-    Q_PROPERTY(bool isVerified READ isVerified)
-    Q_PROPERTY(QString initials READ initials)
-    Q_PROPERTY(QColor avatarColor READ avatarColor)
-    Q_PROPERTY(QString roleTag READ roleTag)
-    Q_PROPERTY(QColor roleTagColor READ roleTagColor)
-    Q_PROPERTY(QVariantList tags READ tags)
-    Q_PROPERTY(QString createdText READ createdText)
 
 public:
     AdminAccount() = default;
@@ -58,9 +48,8 @@ public:
     bool valid() const { return !m_user.email.isEmpty(); }
     QString email() const { return m_user.email; }
     QString displayName() const { return m_user.displayName; }
-    QString role() const { return m_user.role; }
+    AccountRole::Role role() const { return AccountRole::fromWire(m_user.role); }
     QString roleLabel() const { return AdminTexts::roleLabel(m_user.role); }
-    bool isAdmin() const { return m_user.isAdmin; }
     bool isVerified() const { return m_user.isVerified; }
     QString initials() const { return AdminTexts::initials(m_user.displayName); }
     QColor avatarColor() const;

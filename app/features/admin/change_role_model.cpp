@@ -1,9 +1,10 @@
-#include "change_role_model.h"
+#include "features/admin/change_role_model.h"
 
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 ChangeRoleModel::ChangeRoleModel(QObject* parent)
@@ -19,38 +20,46 @@ ChangeRoleModel::ChangeRoleModel(AuthProvider& auth, QObject* parent)
 
 void ChangeRoleModel::setAccount(const AdminAccount& account)
 {
-    m_account = account;
-    m_role = account.role();
-    m_saving = false;
-    m_error.clear();
+    // An answer for the previous account must not close or change this one.
     ++m_generation;
-    emit changed();
+    if (assignIfChanged(m_saving, false))
+        emit savingChanged();
+    setError({});
+    if (assignIfChanged(m_account, account))
+        emit accountChanged();
+    if (assignIfChanged(m_role, account.role()))
+        emit roleChanged();
 }
 
-void ChangeRoleModel::setRole(const QString& role)
+void ChangeRoleModel::setRole(AccountRole::Role role)
 {
-    if (m_saving || role == m_role)
-        return;
-    m_role = role;
-    emit changed();
+    if (!m_saving && assignIfChanged(m_role, role))
+        emit roleChanged();
 }
 
 QVariantList ChangeRoleModel::roles() const
 {
     QVariantList list;
     for (const RoleChoice& choice : AdminTexts::roles()) {
-        list << QVariantMap { { QStringLiteral("value"), choice.value }, { QStringLiteral("label"), choice.label },
+        list << QVariantMap { { QStringLiteral("value"), int(choice.role) },
+            { QStringLiteral("key"), AccountRole::wireName(choice.role) }, { QStringLiteral("label"), choice.label },
             { QStringLiteral("description"), choice.description } };
     }
     return list;
 }
 
-void ChangeRoleModel::save()
+void ChangeRoleModel::setError(const QString& error)
 {
-    runDetached(runSave(), "Changing a role");
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
 }
 
-QCoro::Task<void> ChangeRoleModel::runSave()
+void ChangeRoleModel::runSave()
+{
+    runDetached(save(), "Changing a role");
+}
+
+QCoro::Task<void> ChangeRoleModel::save()
 {
     if (m_saving || !m_account.valid())
         co_return;
@@ -58,26 +67,24 @@ QCoro::Task<void> ChangeRoleModel::runSave()
         emit closeRequested(false);
         co_return;
     }
-    QPointer<ChangeRoleModel> self(this);
     const quint64 generation = m_generation;
-    m_saving = true;
-    m_error.clear();
-    emit changed();
+    BusyGuard busy(this, &ChangeRoleModel::m_saving, &ChangeRoleModel::savingChanged);
+    setError({});
 
-    QString error;
-    try {
-        QCoro::Task<void> updating = m_auth.adminUpdateRole(m_account.email(), m_role);
-        co_await std::move(updating);
-    } catch (const std::exception& failure) {
-        error = AdminTexts::errorLine(failure);
-    }
-    if (!self || generation != self->m_generation)
+    QCoro::Task<Outcome<void>> trying
+        = attempt(m_auth.adminUpdateRole(m_account.email(), AccountRole::wireName(m_role)), &AdminTexts::errorLine);
+    const Outcome<void> outcome = co_await std::move(trying);
+    if (!busy.ownerAlive())
         co_return;
-    if (error.isEmpty()) {
-        emit self->closeRequested(true);
+    if (generation != m_generation) {
+        busy.keepRaised(); // the flag belongs to the sheet's new account now
         co_return;
     }
-    self->m_error = error;
-    self->m_saving = false;
-    emit self->changed();
+    if (!outcome.succeeded()) {
+        setError(outcome.failure);
+        co_return;
+    }
+    // The sheet closes as it is, saving, until it is given an account again.
+    busy.keepRaised();
+    emit closeRequested(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "admin_account.h"
+#include "features/admin/account_role.h"
+#include "features/admin/admin_account.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -13,12 +14,13 @@ class AuthProvider;
 class ChangeRoleModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY changed)
-    Q_PROPERTY(QString role READ role WRITE setRole NOTIFY changed)
-    // The choices in order; each a map with `value`, `label` and `description`.
+    Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY accountChanged)
+    Q_PROPERTY(AccountRole::Role role READ role WRITE setRole NOTIFY roleChanged)
+    // The choices in order; each a map with `value` (an AccountRole), `key` (the service's name),
+    // `label` and `description`.
     Q_PROPERTY(QVariantList roles READ roles CONSTANT)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit ChangeRoleModel(QObject* parent = nullptr);
@@ -27,24 +29,29 @@ public:
     AdminAccount account() const { return m_account; }
     // Starts afresh at the account's own role.
     void setAccount(const AdminAccount& account);
-    QString role() const { return m_role; }
+    AccountRole::Role role() const { return m_role; }
     // Ignored while saving.
-    void setRole(const QString& role);
+    void setRole(AccountRole::Role role);
     QVariantList roles() const;
     bool saving() const { return m_saving; }
     QString error() const { return m_error; }
 
-    Q_INVOKABLE void save();
-    QCoro::Task<void> runSave();
+    Q_INVOKABLE void runSave();
+    QCoro::Task<void> save();
 
 signals:
-    void changed();
+    void accountChanged();
+    void roleChanged();
+    void savingChanged();
+    void errorChanged();
     void closeRequested(bool result);
 
 private:
+    void setError(const QString& error);
+
     AuthProvider& m_auth;
     AdminAccount m_account;
-    QString m_role;
+    AccountRole::Role m_role = AccountRole::Other;
     bool m_saving = false;
     QString m_error;
     quint64 m_generation = 0;

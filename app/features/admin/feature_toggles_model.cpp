@@ -1,9 +1,10 @@
-#include "feature_toggles_model.h"
+#include "features/admin/feature_toggles_model.h"
 
 #include "core/providers/auth_provider.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 FeatureTogglesModel::FeatureTogglesModel(QObject* parent)
@@ -19,19 +20,23 @@ FeatureTogglesModel::FeatureTogglesModel(AuthProvider& auth, QObject* parent)
 
 void FeatureTogglesModel::setAccount(const AdminAccount& account)
 {
-    m_account = account;
-    m_disabled.clear();
-    for (const QString& key : account.user().disabledFeatures) {
-        if (!m_disabled.contains(key))
-            m_disabled << key;
-    }
-    m_labels.clear();
-    m_loading = false;
-    m_loadError.clear();
-    m_saving = false;
-    m_error.clear();
+    // Answers for the previous account must not close or change this one.
     ++m_generation;
-    emit changed();
+    if (assignIfChanged(m_loading, false))
+        emit loadingChanged();
+    if (assignIfChanged(m_saving, false))
+        emit savingChanged();
+    setLoadError({});
+    setError({});
+    setLabels({});
+    if (assignIfChanged(m_account, account))
+        emit accountChanged();
+    QStringList disabled;
+    for (const QString& key : account.user().disabledFeatures) {
+        if (!disabled.contains(key))
+            disabled << key;
+    }
+    setDisabled(disabled);
 }
 
 QVariantList FeatureTogglesModel::features() const
@@ -46,78 +51,96 @@ QVariantList FeatureTogglesModel::features() const
 
 void FeatureTogglesModel::setFeatureEnabled(const QString& key, bool enabled)
 {
-    if (m_saving || key.isEmpty())
+    if (m_saving || key.isEmpty() || enabled == !m_disabled.contains(key))
         return;
-    if (enabled) {
-        if (m_disabled.removeAll(key) == 0)
-            return;
-    } else {
-        if (m_disabled.contains(key))
-            return;
-        m_disabled << key;
-    }
-    emit changed();
+    QStringList disabled = m_disabled;
+    if (enabled)
+        disabled.removeAll(key);
+    else
+        disabled << key;
+    setDisabled(disabled);
 }
 
-void FeatureTogglesModel::load()
+void FeatureTogglesModel::setLoadError(const QString& error)
 {
-    runDetached(runLoad(), "Loading the feature list");
+    const bool failedBefore = loadFailed();
+    if (!assignIfChanged(m_loadError, error))
+        return;
+    emit loadErrorChanged();
+    if (loadFailed() != failedBefore)
+        emit loadFailedChanged();
 }
 
-void FeatureTogglesModel::save()
+void FeatureTogglesModel::setLabels(std::vector<std::pair<QString, QString>> labels)
 {
-    runDetached(runSave(), "Saving feature toggles");
+    if (assignIfChanged(m_labels, labels))
+        emit featuresChanged();
 }
 
-QCoro::Task<void> FeatureTogglesModel::runLoad()
+void FeatureTogglesModel::setDisabled(const QStringList& disabled)
 {
-    QPointer<FeatureTogglesModel> self(this);
+    if (!assignIfChanged(m_disabled, disabled))
+        return;
+    emit disabledChanged();
+    if (!m_labels.empty())
+        emit featuresChanged();
+}
+
+void FeatureTogglesModel::setError(const QString& error)
+{
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
+}
+
+void FeatureTogglesModel::runLoad()
+{
+    runDetached(load(), "Loading the feature list");
+}
+
+void FeatureTogglesModel::runSave()
+{
+    runDetached(save(), "Saving feature toggles");
+}
+
+QCoro::Task<void> FeatureTogglesModel::load()
+{
     const quint64 generation = m_generation;
     const quint64 request = ++m_loadGeneration;
-    m_loading = true;
-    m_loadError.clear();
-    emit changed();
+    BusyGuard busy(this, &FeatureTogglesModel::m_loading, &FeatureTogglesModel::loadingChanged);
+    setLoadError({});
 
-    FeatureLabels labels;
-    QString error;
-    try {
-        QCoro::Task<FeatureLabels> listing = m_auth.toggleableFeatures();
-        labels = co_await std::move(listing);
-    } catch (const std::exception& failure) {
-        error = AdminTexts::errorLine(failure);
-    }
-    if (!self || generation != self->m_generation || request != self->m_loadGeneration)
+    QCoro::Task<Outcome<FeatureLabels>> trying = attempt(m_auth.toggleableFeatures(), &AdminTexts::errorLine);
+    Outcome<FeatureLabels> outcome = co_await std::move(trying);
+    if (!busy.ownerAlive())
         co_return;
-    self->m_loading = false;
-    self->m_loadError = error;
-    if (error.isEmpty())
-        self->m_labels = std::move(labels);
-    emit self->changed();
+    if (generation != m_generation || request != m_loadGeneration) {
+        busy.keepRaised(); // a newer load, or the new account, owns the flag
+        co_return;
+    }
+    setLoadError(outcome.failure);
+    if (outcome.succeeded())
+        setLabels(std::move(*outcome.value));
 }
 
-QCoro::Task<void> FeatureTogglesModel::runSave()
+QCoro::Task<void> FeatureTogglesModel::save()
 {
     if (m_saving || !m_account.valid())
         co_return;
-    QPointer<FeatureTogglesModel> self(this);
     const quint64 generation = m_generation;
-    m_saving = true;
-    m_error.clear();
-    emit changed();
+    BusyGuard busy(this, &FeatureTogglesModel::m_saving, &FeatureTogglesModel::savingChanged);
+    setError({});
 
-    QString error;
-    try {
-        // Keys the service no longer offers stay as the account had them.
-        QCoro::Task<void> updating = m_auth.updateUserFeatures(m_disabled, m_account.email());
-        co_await std::move(updating);
-    } catch (const std::exception& failure) {
-        error = AdminTexts::errorLine(failure);
-    }
-    if (!self || generation != self->m_generation)
+    // Keys the service no longer offers stay as the account had them.
+    QCoro::Task<Outcome<void>> trying = attempt(m_auth.updateUserFeatures(m_disabled, m_account.email()), &AdminTexts::errorLine);
+    const Outcome<void> outcome = co_await std::move(trying);
+    if (!busy.ownerAlive())
         co_return;
-    self->m_saving = false;
-    self->m_error = error;
-    emit self->changed();
-    if (error.isEmpty())
-        emit self->closeRequested(true);
+    if (generation != m_generation) {
+        busy.keepRaised(); // the flag belongs to the sheet's new account now
+        co_return;
+    }
+    setError(outcome.failure);
+    busy.release();
+    if (outcome.succeeded())
+        emit closeRequested(true);
 }

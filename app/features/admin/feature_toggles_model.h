@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin_account.h"
+#include "features/admin/admin_account.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,15 +15,15 @@ class AuthProvider;
 class FeatureTogglesModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
+    Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY accountChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged)
     // One map per section offered, in the service's order: `key`, `label`, `enabled`.
-    Q_PROPERTY(QVariantList features READ features NOTIFY changed)
-    Q_PROPERTY(QStringList disabled READ disabled NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QVariantList features READ features NOTIFY featuresChanged)
+    Q_PROPERTY(QStringList disabled READ disabled NOTIFY disabledChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit FeatureTogglesModel(QObject* parent = nullptr);
@@ -42,17 +42,29 @@ public:
 
     // Off puts the key at the end of the disabled keys, on takes it out. Ignored while saving.
     Q_INVOKABLE void setFeatureEnabled(const QString& key, bool enabled);
-    Q_INVOKABLE void load();
-    Q_INVOKABLE void save();
-    QCoro::Task<void> runLoad();
+    Q_INVOKABLE void runLoad();
+    Q_INVOKABLE void runSave();
+    QCoro::Task<void> load();
     // Works whether or not the section list has arrived.
-    QCoro::Task<void> runSave();
+    QCoro::Task<void> save();
 
 signals:
-    void changed();
+    void accountChanged();
+    void loadingChanged();
+    void loadFailedChanged();
+    void loadErrorChanged();
+    void featuresChanged();
+    void disabledChanged();
+    void savingChanged();
+    void errorChanged();
     void closeRequested(bool result);
 
 private:
+    void setLoadError(const QString& error);
+    void setLabels(std::vector<std::pair<QString, QString>> labels);
+    void setDisabled(const QStringList& disabled);
+    void setError(const QString& error);
+
     AuthProvider& m_auth;
     AdminAccount m_account;
     bool m_loading = false;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "admin_account.h"
+#include "features/admin/admin_account.h"
+#include "features/admin/admin_action.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -14,20 +16,16 @@ class AuthProvider;
 class UserActionsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY changed)
-    Q_PROPERTY(bool viewerIsSuperAdmin READ viewerIsSuperAdmin WRITE setViewerIsSuperAdmin NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    // The rows to show, in order; each a map with `action`, `icon`, `title` and `subtitle`.
-    Q_PROPERTY(QVariantList actions READ actions NOTIFY changed)
-    Q_PROPERTY(QString resetQuestion READ resetQuestion NOTIFY changed)
+    Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY accountChanged)
+    Q_PROPERTY(bool viewerIsSuperAdmin READ viewerIsSuperAdmin WRITE setViewerIsSuperAdmin NOTIFY viewerIsSuperAdminChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The rows to show, in order; each a map with `action` (an AdminAction), `key` (its name),
+    // `icon`, `title` and `subtitle`.
+    Q_PROPERTY(QVariantList actions READ actions NOTIFY actionsChanged)
+    Q_PROPERTY(QString resetQuestion READ resetQuestion NOTIFY resetQuestionChanged)
 
 public:
-    static constexpr char resetAction[] = "resetPassword";
-    static constexpr char verifyAction[] = "verifyAccount";
-    static constexpr char featuresAction[] = "featureToggles";
-    static constexpr char roleAction[] = "changeRole";
-
     explicit UserActionsModel(QObject* parent = nullptr);
     explicit UserActionsModel(AuthProvider& auth, QObject* parent = nullptr);
 
@@ -38,24 +36,28 @@ public:
     void setViewerIsSuperAdmin(bool value);
     bool busy() const { return m_busy; }
     QString error() const { return m_error; }
+    QList<AdminAction::Action> offered() const;
     QVariantList actions() const;
-    QStringList actionNames() const;
     QString resetQuestion() const;
 
     // After the administrator confirmed: sends the reset code.
-    Q_INVOKABLE void resetPassword();
-    Q_INVOKABLE void verifyAccount();
-    QCoro::Task<void> runResetPassword();
-    QCoro::Task<void> runVerifyAccount();
+    Q_INVOKABLE void runResetPassword();
+    Q_INVOKABLE void runVerifyAccount();
+    QCoro::Task<void> resetPassword();
+    QCoro::Task<void> verifyAccount();
 
 signals:
-    void changed();
+    void accountChanged();
+    void viewerIsSuperAdminChanged();
+    void busyChanged();
+    void errorChanged();
+    void actionsChanged();
+    void resetQuestionChanged();
     // True when the list behind the sheet must be loaded again.
     void closeRequested(bool result);
 
 private:
-    bool begin();
-    void fail(quint64 generation, const QString& message);
+    void setError(const QString& error);
 
     AuthProvider& m_auth;
     AdminAccount m_account;

@@ -1,3 +1,4 @@
+#include "admin_fixtures.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
 #include "core/navigation/navigation.h"
@@ -27,6 +28,7 @@
 #include <QtTest>
 
 using namespace TestSupport;
+using namespace AdminFixtures;
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -42,21 +44,6 @@ const QString studentEmail = QStringLiteral("student@example.com");
 const QString pendingEmail = QStringLiteral("pending@example.com");
 const QStringList studentDisabled { "mock_tests", "weekly_tests", "crash_course" };
 const QStringList offeredKeys { "mock_tests", "weekly_tests", "previous_papers", "crash_course" };
-
-// A signed-in administrator of its own, over a temporary preferences file.
-struct Viewer {
-    QTemporaryDir dir;
-    std::shared_ptr<PreferencesStore> store = PreferencesStore::forFile(dir.path() + QStringLiteral("/prefs.json"));
-    AuthProvider provider;
-
-    Viewer(const QString& origin, const QString& email, const QString& password)
-        : provider(std::make_unique<AuthApiClient>(origin, std::chrono::milliseconds(3000)), store,
-            std::make_shared<MemorySecretStore>())
-    {
-        await(provider.login(email, password));
-    }
-    ~Viewer() { store->waitForWrites(); }
-};
 
 // The service with a superadmin, an admin, a verified student with three sections switched off
 // and an account that never confirmed its code.
@@ -106,7 +93,7 @@ struct Cast {
 AdminAccount listed(AuthProvider& viewer, const QString& email)
 {
     RegisteredUsersModel users(viewer);
-    await(users.load());
+    await(users.refresh());
     for (const AdminAccount& account : users.accounts()) {
         if (account.email() == email)
             return account;
@@ -137,25 +124,7 @@ QStringList tagTexts(const AdminAccount& account)
     return texts;
 }
 
-// A loopback service that signs `email` in and answers the rest as a test says.
-void acceptLogin(LoopbackHttpServer& server, const QString& role = QStringLiteral("superadmin"))
-{
-    server.route("POST", "/api/auth/login",
-        CannedReply::json(200, QStringLiteral(R"({"email":"root@example.com","display_name":"Sam Super","is_admin":true,"role":"%1","disabled_features":[],"token":"tok-1"})")
-                                   .arg(role)
-                                   .toUtf8()));
-}
-
-QByteArray accountsJson(const QStringList& emails)
-{
-    json list = json::array();
-    for (const QString& email : emails) {
-        list.push_back({ { "email", email.toStdString() }, { "display_name", "Some One" }, { "is_admin", false },
-            { "role", "student" }, { "is_verified", true }, { "created_at", "2026-03-05T10:00:00Z" }, { "disabled_features", json::array() } });
-    }
-    return QByteArray::fromStdString(list.dump());
-}
-
+using Actions = QList<AdminAction::Action>;
 
 } // namespace
 
@@ -365,7 +334,7 @@ private slots:
         QFETCH(bool, superadmin);
         RegisteredUsersModel users(superadmin ? m_root->provider : m_ada->provider);
         QVERIFY(users.loading()); // before the first answer the page waits
-        QCoro::Task<void> loading = users.load();
+        QCoro::Task<void> loading = users.refresh();
         QVERIFY(users.loading());
         await(std::move(loading));
         QVERIFY(!users.loading());
@@ -414,7 +383,7 @@ private slots:
         if (serviceGone)
             server.close();
         RegisteredUsersModel users(viewer.provider);
-        await(users.load());
+        await(users.refresh());
         QVERIFY(!users.loading());
         QCOMPARE(users.failed(), !error.isEmpty());
         QCOMPARE(users.errorText(), error);
@@ -436,9 +405,9 @@ private slots:
 
         // A failure, then Retry.
         replies = { CannedReply::json(500, R"({"detail":"Try later."})"), CannedReply::json(200, accountsJson({ "a@example.com" })) };
-        await(users.load());
+        await(users.refresh());
         QCOMPARE(users.errorText(), QStringLiteral("Try later."));
-        QCoro::Task<void> retry = users.load();
+        QCoro::Task<void> retry = users.refresh();
         QVERIFY(users.loading());
         QVERIFY(!users.failed());
         await(std::move(retry));
@@ -448,9 +417,9 @@ private slots:
         served = 0;
         replies = { CannedReply { 200, accountsJson({ "old1@example.com", "old2@example.com", "old3@example.com" }), "application/json", {}, 400 },
             CannedReply::json(200, accountsJson({ "new@example.com" })) };
-        QCoro::Task<void> first = users.load();
+        QCoro::Task<void> first = users.refresh();
         QVERIFY(server.waitForRequests(3)); // login, the failure, the retry were before
-        QCoro::Task<void> second = users.load();
+        QCoro::Task<void> second = users.refresh();
         await(std::move(second));
         QVERIFY(!users.loading());
         await(std::move(first));
@@ -463,43 +432,43 @@ private slots:
     {
         QTest::addColumn<bool>("superadmin");
         QTest::addColumn<AdminAccount>("account");
-        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<Actions>("rows");
         QTest::addColumn<QString>("roleSubtitle");
-        const QString reset = UserActionsModel::resetAction;
-        const QString verify = UserActionsModel::verifyAction;
-        const QString features = UserActionsModel::featuresAction;
-        const QString role = UserActionsModel::roleAction;
+        const AdminAction::Action reset = AdminAction::ResetPassword;
+        const AdminAction::Action verify = AdminAction::VerifyAccount;
+        const AdminAction::Action features = AdminAction::FeatureToggles;
+        const AdminAction::Action role = AdminAction::ChangeRole;
         const QString other = QStringLiteral("someone@example.com");
 
-        QTest::newRow("superadmin, verified student") << true << made(other, "student", true) << QStringList { reset, features, role } << "Currently: Student";
-        QTest::newRow("superadmin, unverified student") << true << made(other, "student", false) << QStringList { reset, verify, features, role } << "Currently: Student";
-        QTest::newRow("superadmin, verified admin") << true << made(other, "admin", true) << QStringList { reset, role } << "Currently: Admin";
-        QTest::newRow("superadmin, unverified admin") << true << made(other, "admin", false) << QStringList { reset, verify, role } << "Currently: Admin";
-        QTest::newRow("superadmin, another superadmin") << true << made(other, "superadmin", true) << QStringList { reset, role } << "Currently: Superadmin";
-        QTest::newRow("superadmin, unverified superadmin") << true << made(other, "superadmin", false) << QStringList { reset, verify, role } << "Currently: Superadmin";
-        QTest::newRow("superadmin, own card") << true << made(rootEmail, "superadmin", true) << QStringList { reset } << "";
-        QTest::newRow("superadmin, own address in other case") << true << made("ROOT@example.com", "superadmin", true) << QStringList { reset, role } << "Currently: Superadmin";
-        QTest::newRow("superadmin, a role the app does not know") << true << made(other, "moderator", true) << QStringList { reset, role } << "Currently: moderator";
-        QTest::newRow("admin, verified student") << false << made(other, "student", true) << QStringList { reset } << "";
-        QTest::newRow("admin, unverified student") << false << made(other, "student", false) << QStringList { reset, verify } << "";
-        QTest::newRow("admin, verified admin") << false << made(other, "admin", true) << QStringList { reset } << "";
-        QTest::newRow("admin, unverified superadmin") << false << made(other, "superadmin", false) << QStringList { reset, verify } << "";
-        QTest::newRow("admin, own card") << false << made(adaEmail, "admin", true) << QStringList { reset } << "";
+        QTest::newRow("superadmin, verified student") << true << made(other, "student", true) << Actions { reset, features, role } << "Currently: Student";
+        QTest::newRow("superadmin, unverified student") << true << made(other, "student", false) << Actions { reset, verify, features, role } << "Currently: Student";
+        QTest::newRow("superadmin, verified admin") << true << made(other, "admin", true) << Actions { reset, role } << "Currently: Admin";
+        QTest::newRow("superadmin, unverified admin") << true << made(other, "admin", false) << Actions { reset, verify, role } << "Currently: Admin";
+        QTest::newRow("superadmin, another superadmin") << true << made(other, "superadmin", true) << Actions { reset, role } << "Currently: Superadmin";
+        QTest::newRow("superadmin, unverified superadmin") << true << made(other, "superadmin", false) << Actions { reset, verify, role } << "Currently: Superadmin";
+        QTest::newRow("superadmin, own card") << true << made(rootEmail, "superadmin", true) << Actions { reset } << "";
+        QTest::newRow("superadmin, own address in other case") << true << made("ROOT@example.com", "superadmin", true) << Actions { reset, role } << "Currently: Superadmin";
+        QTest::newRow("superadmin, a role the app does not know") << true << made(other, "moderator", true) << Actions { reset, role } << "Currently: moderator";
+        QTest::newRow("admin, verified student") << false << made(other, "student", true) << Actions { reset } << "";
+        QTest::newRow("admin, unverified student") << false << made(other, "student", false) << Actions { reset, verify } << "";
+        QTest::newRow("admin, verified admin") << false << made(other, "admin", true) << Actions { reset } << "";
+        QTest::newRow("admin, unverified superadmin") << false << made(other, "superadmin", false) << Actions { reset, verify } << "";
+        QTest::newRow("admin, own card") << false << made(adaEmail, "admin", true) << Actions { reset } << "";
     }
 
     void actionRows()
     {
         QFETCH(bool, superadmin);
         QFETCH(AdminAccount, account);
-        QFETCH(QStringList, rows);
+        QFETCH(Actions, rows);
         QFETCH(QString, roleSubtitle);
         UserActionsModel actions(superadmin ? m_root->provider : m_ada->provider);
         actions.setViewerIsSuperAdmin(superadmin);
         actions.setAccount(account);
-        QCOMPARE(actions.actionNames(), rows);
+        QCOMPARE(actions.offered(), rows);
         for (const QVariant& row : actions.actions()) {
             const QVariantMap map = row.toMap();
-            if (map.value("action") == UserActionsModel::roleAction)
+            if (map.value("action").toInt() == AdminAction::ChangeRole)
                 QCOMPARE(map.value("subtitle").toString(), roleSubtitle);
         }
     }
@@ -537,7 +506,7 @@ private slots:
             QStringLiteral("Sends a password-reset code to %1. They'll use it to set a new password themselves — you won't see or set it.").arg(email));
         QSignalSpy closed(&actions, &UserActionsModel::closeRequested);
         QSignalSpy shown(AppMessages::instance(), &AppMessages::shown);
-        QCoro::Task<void> resetting = actions.runResetPassword();
+        QCoro::Task<void> resetting = actions.resetPassword();
         QVERIFY(actions.busy());
         await(std::move(resetting));
 
@@ -568,9 +537,9 @@ private slots:
         actions.setAccount(pending);
         QSignalSpy closed(&actions, &UserActionsModel::closeRequested);
         const int mailsBefore = int(cast.service.outboxFiles().size());
-        QCoro::Task<void> verifying = actions.runVerifyAccount();
+        QCoro::Task<void> verifying = actions.verifyAccount();
         // A second action while the first runs sends nothing.
-        await(actions.runResetPassword());
+        await(actions.resetPassword());
         await(std::move(verifying));
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), true);
@@ -581,16 +550,16 @@ private slots:
         QCOMPARE(tagTexts(verified), QStringList { "Verified #1fa35e" });
         actions.setAccount(verified);
         QVERIFY(!actions.busy());
-        QVERIFY(!actions.actionNames().contains(UserActionsModel::verifyAction));
+        QVERIFY(!actions.offered().contains(AdminAction::VerifyAccount));
 
         // A refusal keeps the sheet open with the service's words.
         actions.setAccount(made("ghost@example.com", "student", false));
-        await(actions.runVerifyAccount());
+        await(actions.verifyAccount());
         QCOMPARE(closed.size(), 1);
         QCOMPARE(actions.error(), QStringLiteral("No account is registered with this email."));
         QVERIFY(!actions.busy());
         // The next try starts with a clean line.
-        QCoro::Task<void> again = actions.runVerifyAccount();
+        QCoro::Task<void> again = actions.verifyAccount();
         QCOMPARE(actions.error(), QString());
         await(std::move(again));
     }
@@ -625,16 +594,16 @@ private slots:
         ChangeRoleModel roles(viewer.provider);
         const QString roleBefore = text(cast.account(email)["role"]);
         roles.setAccount(listed(viewer.provider, email));
-        QCOMPARE(roles.role(), roleBefore);
-        roles.setRole(chosen);
+        QCOMPARE(AccountRole::wireName(roles.role()), roleBefore);
+        roles.setRole(AccountRole::fromWire(chosen));
         QSignalSpy closed(&roles, &ChangeRoleModel::closeRequested);
-        QCoro::Task<void> saving = roles.runSave();
+        QCoro::Task<void> saving = roles.save();
         const bool sends = chosen != roleBefore;
         QCOMPARE(roles.saving(), sends);
         if (sends) {
             // The choice is fixed while it is being saved.
-            roles.setRole(QStringLiteral("superadmin"));
-            QCOMPARE(roles.role(), chosen);
+            roles.setRole(AccountRole::Superadmin);
+            QCOMPARE(AccountRole::wireName(roles.role()), chosen);
         }
         await(std::move(saving));
 
@@ -675,7 +644,7 @@ private slots:
         FeatureTogglesModel toggles(root.provider);
         toggles.setAccount(listed(root.provider, studentEmail));
         QCOMPARE(toggles.disabled(), studentDisabled);
-        await(toggles.runLoad());
+        await(toggles.load());
         QVERIFY(!toggles.loadFailed());
 
         for (const QString& step : steps)
@@ -690,7 +659,7 @@ private slots:
         QCOMPARE(keys, offeredKeys);
 
         QSignalSpy closed(&toggles, &FeatureTogglesModel::closeRequested);
-        await(toggles.runSave());
+        await(toggles.save());
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), true);
         QVERIFY(!toggles.saving());
@@ -711,12 +680,12 @@ private slots:
         Viewer root(cast.origin(), rootEmail, rootPassword);
         FeatureTogglesModel toggles(root.provider);
         toggles.setAccount(listed(root.provider, studentEmail));
-        await(toggles.runLoad());
+        await(toggles.load());
         QCOMPARE(toggles.features().size(), offeredKeys.size()); // no switch for a key not offered
         toggles.setFeatureEnabled("mock_tests", true);
         toggles.setFeatureEnabled("crash_course", false);
         QCOMPARE(toggles.disabled(), (QStringList { "legacy_notes", "crash_course" }));
-        await(toggles.runSave());
+        await(toggles.save());
         QCOMPARE(cast.disabledOf(studentEmail), (QStringList { "legacy_notes", "crash_course" }));
     }
 
@@ -734,9 +703,9 @@ private slots:
         QCOMPARE(toggles.disabled(), (QStringList { "weekly_tests", "crash_course" }));
 
         QSignalSpy closed(&toggles, &FeatureTogglesModel::closeRequested);
-        QCoro::Task<void> loading = toggles.runLoad();
+        QCoro::Task<void> loading = toggles.load();
         QVERIFY(toggles.loading());
-        await(toggles.runSave());
+        await(toggles.save());
         QVERIFY(toggles.loading());
         QCOMPARE(closed.size(), 1);
         QCOMPARE(server.count("PATCH", "/api/auth/admin/users/s%40example.com/features"), 1);
@@ -758,13 +727,13 @@ private slots:
         Viewer ada(cast.origin(), adaEmail, adaPassword);
         FeatureTogglesModel toggles(ada.provider);
         toggles.setAccount(listed(ada.provider, studentEmail));
-        await(toggles.runLoad());
+        await(toggles.load());
         QVERIFY(toggles.loadFailed());
         QCOMPARE(toggles.loadError(), QStringLiteral("Could not load the feature list."));
         QVERIFY(toggles.features().isEmpty());
 
         QSignalSpy closed(&toggles, &FeatureTogglesModel::closeRequested);
-        QCoro::Task<void> saving = toggles.runSave();
+        QCoro::Task<void> saving = toggles.save();
         QVERIFY(toggles.saving());
         toggles.setFeatureEnabled("previous_papers", false); // switches are held while saving
         await(std::move(saving));
@@ -905,7 +874,7 @@ private slots:
             QStringLiteral("Could not reach the server. Check your connection and try again."));
 
         auto* users = screen->property("content").value<RegisteredUsersModel*>();
-        QSignalSpy changes(users, &RegisteredUsersModel::changed);
+        QSignalSpy changes(users, &RegisteredUsersModel::loadingChanged);
         click(find(screen, "usersRetryButton"));
         QTRY_COMPARE(changes.size(), 2); // loading, then failed again
         QVERIFY(find(screen, "usersError")->isVisible());

@@ -14,12 +14,11 @@ Button {
     implicitHeight: 50
     enabled: !saving
     highlighted: true
-    text: "Save"
-    font.capitalization: Font.MixedCase
+    text: qsTr("Save")
     font.pixelSize: AppTheme.buttonLabelSize
     font.weight: Font.DemiBold
     Material.accent: AppTheme.navy
-    Accessible.name: "Save"
+    Accessible.name: text
 
     contentItem: Item {
         implicitWidth: label.implicitWidth + (spinner.visible ? spinner.width + 10 : 0)

@@ -30,7 +30,7 @@ AdminSheet {
             id: choice
             required property var modelData
             readonly property bool chosen: roles.role === modelData.value
-            objectName: "roleChoice_" + modelData.value
+            objectName: "roleChoice_" + modelData.key
             Layout.fillWidth: true
             leftPadding: 0
             rightPadding: 4
@@ -38,7 +38,7 @@ AdminSheet {
             Accessible.role: Accessible.RadioButton
             Accessible.name: modelData.label
             Accessible.checked: chosen
-            onClicked: roles.role = modelData.value
+            onClicked: roles.role = choice.modelData.value
 
             contentItem: RowLayout {
                 spacing: 6
@@ -49,49 +49,27 @@ AdminSheet {
                     checkable: false
                     focusPolicy: Qt.NoFocus
                     enabled: choice.enabled
-                    Material.accent: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                    Material.accent: Theme.emphasis
                     Accessible.ignored: true
                     onClicked: choice.clicked()
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Label {
-                        Layout.fillWidth: true
-                        text: choice.modelData.label
-                        textFormat: Text.PlainText
-                        color: Theme.text
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: choice.modelData.description
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.secondaryText
-                        font.pixelSize: 12
-                    }
+                SheetRowTexts {
+                    title: choice.modelData.label
+                    subtitle: choice.modelData.description
                 }
             }
         }
     }
 
-    Label {
+    AdminErrorLine {
         objectName: "roleError"
-        Layout.fillWidth: true
         Layout.topMargin: 4
-        visible: roles.error !== ""
         text: roles.error
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: AppTheme.red
-        font.pixelSize: 13
     }
 
     AdminSaveButton {
         objectName: "saveRoleButton"
         saving: roles.saving
-        onClicked: roles.save()
+        onClicked: roles.runSave()
     }
 }

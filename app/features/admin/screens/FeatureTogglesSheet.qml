@@ -15,7 +15,7 @@ AdminSheet {
     function openFor(account) {
         toggles.account = account
         sheet.account = account
-        toggles.load()
+        toggles.runLoad()
         open()
     }
 
@@ -63,7 +63,7 @@ AdminSheet {
             text: modelData.label
             Accessible.name: modelData.label
             Material.accent: AppTheme.green
-            onToggled: toggles.setFeatureEnabled(modelData.key, checked)
+            onToggled: toggles.setFeatureEnabled(feature.modelData.key, feature.checked)
 
             contentItem: Label {
                 text: feature.text
@@ -77,21 +77,15 @@ AdminSheet {
         }
     }
 
-    Label {
+    AdminErrorLine {
         objectName: "featuresError"
-        Layout.fillWidth: true
         Layout.topMargin: 4
-        visible: toggles.error !== ""
         text: toggles.error
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: AppTheme.red
-        font.pixelSize: 13
     }
 
     AdminSaveButton {
         objectName: "saveFeaturesButton"
         saving: toggles.saving
-        onClicked: toggles.save()
+        onClicked: toggles.runSave()
     }
 }

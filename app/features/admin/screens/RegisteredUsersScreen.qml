@@ -14,25 +14,22 @@ Page {
     background: Rectangle { color: Theme.pageBackground }
 
     header: PageTopBar {
-        title: "Registered Students"
+        title: qsTr("Registered Students")
         showBack: true
-        onBackClicked: page.StackView.view.pop()
+        onBackClicked: Navigation.back()
 
         // On a desktop the list may not be pulled down with a wheel: refreshing also has a button.
-        ToolButton {
+        IconToolButton {
             objectName: "usersRefreshButton"
-            text: "refresh"
-            font.family: AppTheme.iconFontFamily
-            font.pixelSize: 24
-            font.capitalization: Font.MixedCase
+            iconName: "refresh"
+            label: qsTr("Refresh")
             enabled: !users.loading
-            Accessible.name: "Refresh"
-            onClicked: users.refresh()
+            onClicked: users.runRefresh()
         }
     }
 
     RegisteredUsersModel { id: users }
-    Component.onCompleted: users.refresh()
+    Component.onCompleted: users.runRefresh()
 
     BusyIndicator {
         objectName: "usersLoading"
@@ -44,7 +41,7 @@ Page {
     ColumnLayout {
         objectName: "usersError"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
+        width: Math.min(parent.width - 48, AppTheme.formMaxWidth)
         visible: !users.loading && users.failed
         spacing: 12
 
@@ -67,30 +64,30 @@ Page {
         Button {
             objectName: "usersRetryButton"
             Layout.alignment: Qt.AlignHCenter
-            text: "Retry"
+            text: qsTr("Retry")
             highlighted: true
-            font.capitalization: Font.MixedCase
             Material.accent: AppTheme.navy
-            onClicked: users.refresh()
+            onClicked: users.runRefresh()
         }
     }
 
+    // Bound once: a refresh changes rows in place, so the list keeps its place and its cards.
     ListView {
         id: list
         objectName: "usersList"
         anchors.fill: parent
         visible: !users.loading && !users.failed
-        model: visible ? users.accounts : []
+        model: users
         spacing: 10
         topMargin: 16
         bottomMargin: 24
         ScrollBar.vertical: ScrollBar {}
-        readonly property real columnWidth: Math.min(width - 32, 760)
+        readonly property real columnWidth: Math.min(width - 32, AppTheme.contentMaxWidth)
 
         // Pulling the list down past its top reloads it.
         onDragEnded: {
             if (verticalOvershoot < -64)
-                users.refresh()
+                users.runRefresh()
         }
 
         header: Item {
@@ -113,7 +110,7 @@ Page {
                 Label {
                     objectName: "usersHint"
                     Layout.fillWidth: true
-                    text: "Tap an account for actions — reset password, verify, and more."
+                    text: qsTr("Tap an account for actions — reset password, verify, and more.")
                     wrapMode: Text.Wrap
                     color: Theme.secondaryText
                     font.pixelSize: 13
@@ -122,15 +119,32 @@ Page {
         }
 
         delegate: Item {
-            required property var modelData
+            id: entry
+            required property string email
+            required property string displayName
+            required property string initials
+            required property color avatarColor
+            required property string roleTag
+            required property color roleTagColor
+            required property var tags
+            required property string createdText
+            required property var account
+
             width: list.width
             height: card.implicitHeight
             UserCard {
                 id: card
                 width: list.columnWidth
                 x: (list.width - width) / 2
-                account: parent.modelData
-                onClicked: actionsSheet.openFor(parent.modelData, users.viewerIsSuperAdmin)
+                email: entry.email
+                displayName: entry.displayName
+                initials: entry.initials
+                avatarColor: entry.avatarColor
+                roleTag: entry.roleTag
+                roleTagColor: entry.roleTagColor
+                tags: entry.tags
+                createdText: entry.createdText
+                onClicked: actionsSheet.openFor(entry.account, users.viewerIsSuperAdmin)
             }
         }
     }
@@ -139,7 +153,7 @@ Page {
         id: actionsSheet
         onFinished: (result) => {
             if (result)
-                users.refresh()
+                users.runRefresh()
         }
     }
 }

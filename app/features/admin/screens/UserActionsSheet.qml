@@ -19,14 +19,12 @@ AdminSheet {
     }
 
     function act(action) {
-        if (action === "resetPassword")
-            resetDialog.open()
-        else if (action === "verifyAccount")
-            actions.verifyAccount()
-        else if (action === "featureToggles")
-            featuresSheet.openFor(sheet.account)
-        else if (action === "changeRole")
-            roleSheet.openFor(sheet.account)
+        switch (action) {
+        case AdminAction.ResetPassword: resetDialog.open(); break
+        case AdminAction.VerifyAccount: actions.runVerifyAccount(); break
+        case AdminAction.FeatureToggles: featuresSheet.openFor(sheet.account); break
+        case AdminAction.ChangeRole: roleSheet.openFor(sheet.account); break
+        }
     }
 
     locked: actions.busy
@@ -36,15 +34,9 @@ AdminSheet {
         onCloseRequested: (result) => sheet.finish(result)
     }
 
-    Label {
+    AdminErrorLine {
         objectName: "actionsError"
-        Layout.fillWidth: true
-        visible: actions.error !== ""
         text: actions.error
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: AppTheme.red
-        font.pixelSize: 13
     }
 
     BusyIndicator {
@@ -61,12 +53,12 @@ AdminSheet {
         delegate: ItemDelegate {
             id: row
             required property var modelData
-            objectName: "action_" + modelData.action
+            objectName: "action_" + modelData.key
             Layout.fillWidth: true
             leftPadding: 4
             rightPadding: 4
             Accessible.name: modelData.title
-            onClicked: sheet.act(modelData.action)
+            onClicked: sheet.act(row.modelData.action)
 
             contentItem: RowLayout {
                 spacing: 14
@@ -79,30 +71,12 @@ AdminSheet {
                         anchors.centerIn: parent
                         name: row.modelData.icon
                         size: 22
-                        color: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                        color: Theme.emphasis
                     }
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Label {
-                        objectName: "actionTitle"
-                        Layout.fillWidth: true
-                        text: row.modelData.title
-                        textFormat: Text.PlainText
-                        color: Theme.text
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                    }
-                    Label {
-                        objectName: "actionSubtitle"
-                        Layout.fillWidth: true
-                        text: row.modelData.subtitle
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Theme.secondaryText
-                        font.pixelSize: 12
-                    }
+                SheetRowTexts {
+                    title: row.modelData.title
+                    subtitle: row.modelData.subtitle
                 }
                 MaterialIcon { name: "chevron_right"; size: 20; color: Theme.secondaryText }
             }
@@ -115,16 +89,17 @@ AdminSheet {
         parent: Overlay.overlay
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
-        readonly property real boxWidth: Math.min(parent ? parent.width - 48 : 420, 420)
+        readonly property real boxWidth: Math.min(parent ? parent.width - 48 : AppTheme.formMaxWidth, AppTheme.formMaxWidth)
         width: boxWidth
         modal: true
-        // Above the page, outside its style: it takes the theme in force itself.
+        // Above the page, outside its style: it takes the theme and type in force itself.
         Material.theme: Theme.dark ? Material.Dark : Material.Light
         Material.background: Theme.surface
-        Material.accent: Theme.dark ? "#9DB4F0" : AppTheme.navy
+        Material.accent: Theme.emphasis
+        font.capitalization: Font.MixedCase
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
-        title: "Reset password?"
-        onAccepted: actions.resetPassword()
+        title: qsTr("Reset password?")
+        onAccepted: actions.runResetPassword()
 
         // The question's width comes from the window, not from the dialog's own geometry, which
         // would feed back into the dialog's height.
@@ -141,16 +116,14 @@ AdminSheet {
         footer: DialogButtonBox {
             Button {
                 objectName: "resetCancelButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 flat: true
-                font.capitalization: Font.MixedCase
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
             Button {
                 objectName: "resetSendButton"
-                text: "Send code"
+                text: qsTr("Send code")
                 flat: true
-                font.capitalization: Font.MixedCase
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
         }

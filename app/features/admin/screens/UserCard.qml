@@ -4,16 +4,23 @@ import QtQuick.Layouts
 import Veltrasa
 
 // One account in the administrator's list, tappable as a whole. Texts and colours come with the
-// account.
+// account's row.
 AbstractButton {
     id: card
-    property var account
+    property string email
+    property string displayName
+    property string initials
+    property color avatarColor
+    property string roleTag
+    property color roleTagColor
+    property var tags: []
+    property string createdText
 
-    objectName: account ? "userCard_" + account.email : "userCard"
+    objectName: "userCard_" + email
     implicitHeight: row.implicitHeight + 28
     padding: 14
     hoverEnabled: true
-    Accessible.name: account ? account.displayName + ", " + account.email : ""
+    Accessible.name: displayName + ", " + email
 
     background: Rectangle {
         radius: AppTheme.cardRadius
@@ -32,13 +39,13 @@ AbstractButton {
             implicitWidth: 44
             implicitHeight: 44
             radius: 22
-            color: Qt.rgba(card.account.avatarColor.r, card.account.avatarColor.g, card.account.avatarColor.b, 0.14)
+            color: Qt.rgba(card.avatarColor.r, card.avatarColor.g, card.avatarColor.b, 0.14)
             Text {
                 objectName: "cardInitials"
                 anchors.centerIn: parent
-                text: card.account.initials
+                text: card.initials
                 textFormat: Text.PlainText
-                color: card.account.avatarColor
+                color: card.avatarColor
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }
@@ -58,7 +65,7 @@ AbstractButton {
                     objectName: "cardName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.width - (roleTag.visible ? roleTag.width + 8 : 0))
-                    text: card.account.displayName
+                    text: card.displayName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -71,15 +78,15 @@ AbstractButton {
                     objectName: "cardRoleTag"
                     x: name.width + 8
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.account.roleTag !== ""
-                    text: card.account.roleTag
-                    color: card.account.roleTagColor
+                    visible: card.roleTag !== ""
+                    text: card.roleTag
+                    color: card.roleTagColor
                 }
             }
             Text {
                 objectName: "cardEmail"
                 Layout.fillWidth: true
-                text: card.account.email
+                text: card.email
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -91,7 +98,7 @@ AbstractButton {
                 Layout.topMargin: 4
                 spacing: 6
                 Repeater {
-                    model: card.account.tags
+                    model: card.tags
                     delegate: Tag {
                         required property var modelData
                         objectName: "cardTag_" + modelData.text
@@ -103,7 +110,7 @@ AbstractButton {
                     objectName: "cardCreated"
                     height: 20
                     verticalAlignment: Text.AlignVCenter
-                    text: card.account.createdText
+                    text: card.createdText
                     textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.pixelSize: 11
