@@ -9,3 +9,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcSession)  // veltrasa.session: sign-in, the stored 
 Q_DECLARE_LOGGING_CATEGORY(lcStore)    // veltrasa.store: the preferences file and what is read from it
 Q_DECLARE_LOGGING_CATEGORY(lcService)  // veltrasa.service: exams and updates from the remote service
 Q_DECLARE_LOGGING_CATEGORY(lcTasks)    // veltrasa.tasks: detached operations that failed
+Q_DECLARE_LOGGING_CATEGORY(lcQuiz)     // veltrasa.quiz: quizzes being opened, scored and stored

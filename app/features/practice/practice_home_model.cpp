@@ -1,13 +1,16 @@
-#include "practice_home_model.h"
+#include "features/practice/practice_home_model.h"
 
-#include "core/components/subject_style.h"
 #include "core/di/service_locator.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
+#include "data/log_categories.h"
 #include "data/repositories/jee_repository.h"
-#include "features/quizengine/quiz_session_model.h"
-#include "quiz_launch_helper.h"
+#include "features/practice/quiz_launch_helper.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <iterator>
 
 PracticeHomeModel::PracticeHomeModel(QObject* parent)
     : PracticeHomeModel(ServiceLocator::jeeRepository(), parent)
@@ -32,84 +35,52 @@ QCoro::Task<void> PracticeHomeModel::load()
     const SharedList<Chapter> chapters = co_await std::move(chaptersRead);
     if (!self)
         co_return;
-    self->m_subjects = *subjects;
-    self->m_chapters = *chapters;
+    self->m_subjects.setSubjects(*subjects);
+    self->m_allChapters = *chapters;
+    self->showSelectedChapters();
     self->m_loaded = true;
-    emit self->changed();
-}
-
-QVariantList PracticeHomeModel::subjects() const
-{
-    QVariantList list;
-    for (const Subject& subject : m_subjects)
-        list.append(QVariantMap { { QStringLiteral("id"), subject.id }, { QStringLiteral("name"), subject.name } });
-    return list;
+    emit self->loadedChanged();
 }
 
 void PracticeHomeModel::setSelectedSubjectId(const QString& subjectId)
 {
-    if (subjectId == m_selectedSubjectId)
+    if (!assignIfChanged(m_selectedSubjectId, subjectId))
         return;
-    m_selectedSubjectId = subjectId;
-    emit changed();
+    showSelectedChapters();
+    emit selectedSubjectIdChanged();
 }
 
-QString PracticeHomeModel::chapterDetail(const Chapter& chapter)
+void PracticeHomeModel::showSelectedChapters()
 {
-    return QStringLiteral("%1 MCQs · %2").arg(chapter.questionCount).arg(chapter.difficulty);
+    std::vector<Chapter> selected;
+    std::copy_if(m_allChapters.begin(), m_allChapters.end(), std::back_inserter(selected),
+        [this](const Chapter& chapter) { return chapter.subjectId == m_selectedSubjectId; });
+    m_chapters.setChapters(std::move(selected));
 }
 
-QVariantList PracticeHomeModel::chapters() const
+void PracticeHomeModel::runStartChapter(const QString& chapterId)
 {
-    QVariantList list;
-    for (const Chapter& chapter : m_chapters) {
-        if (chapter.subjectId != m_selectedSubjectId)
-            continue;
-        list.append(QVariantMap {
-            { QStringLiteral("id"), chapter.id },
-            { QStringLiteral("name"), chapter.name },
-            { QStringLiteral("detail"), chapterDetail(chapter) },
-            { QStringLiteral("subjectId"), chapter.subjectId },
-            { QStringLiteral("color"), SubjectStyle::colorOf(chapter.subjectId) },
-            { QStringLiteral("icon"), SubjectStyle::iconOf(chapter.subjectId) },
-        });
-    }
-    return list;
+    runDetached(startChapter(chapterId), "Starting the chapter practice");
 }
 
-void PracticeHomeModel::startChapter(const QString& chapterId)
+QCoro::Task<void> PracticeHomeModel::startChapter(QString chapterId)
 {
-    for (const Chapter& chapter : m_chapters) {
-        if (chapter.id == chapterId) {
-            runDetached(start(chapter), "Starting the chapter practice");
-            return;
-        }
-    }
-}
-
-QCoro::Task<void> PracticeHomeModel::start(Chapter chapter)
-{
-    QPointer<PracticeHomeModel> self(this);
-    m_busy = true;
-    emit changed();
-    QuizLaunch launch;
-    try {
-        QCoro::Task<QuizLaunch> launching = launchChapterPractice(m_repository, chapter);
-        QuizLaunch launched = co_await std::move(launching);
-        launch = std::move(launched);
-    } catch (...) {
-        if (self) {
-            self->m_busy = false;
-            emit self->changed();
-        }
-        throw;
-    }
-    if (!self)
+    const auto chapter = std::find_if(m_allChapters.begin(), m_allChapters.end(),
+        [&](const Chapter& candidate) { return candidate.id == chapterId; });
+    if (chapter == m_allChapters.end())
         co_return;
-    self->m_busy = false;
-    emit self->changed();
-    if (launch.config)
-        emit self->quizReady(QuizSessionModel::open(std::move(*launch.config)));
+    BusyGuard busy(this, &PracticeHomeModel::m_busy, &PracticeHomeModel::busyChanged);
+    QCoro::Task<Outcome<QuizLaunch>> launching = attempt(launchChapterPractice(m_repository, *chapter));
+    Outcome<QuizLaunch> outcome = co_await std::move(launching);
+    if (!busy.ownerAlive())
+        co_return;
+    busy.release();
+    if (!outcome.succeeded()) {
+        qCWarning(lcQuiz) << "Starting the chapter practice failed:" << outcome.failure;
+        co_return;
+    }
+    if (outcome.value->config)
+        emit quizReady(QuizSessionModel::open(std::move(*outcome.value->config)));
     else
-        emit self->message(launch.message);
+        emit message(outcome.value->message);
 }

@@ -1,4 +1,4 @@
-#include "quiz_figures.h"
+#include "features/quizengine/quiz_figures.h"
 
 #include "core/components/subject_style.h"
 

@@ -1,10 +1,11 @@
-#include "quiz_result_model.h"
+#include "features/quizengine/quiz_result_model.h"
 
 QuizResultModel::QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent)
     : QObject(parent)
     , m_result(std::move(result))
     , m_questions(std::move(questions))
     , m_answers(std::move(answers))
+    , m_review(m_questions, m_answers)
 {
 }
 
@@ -15,7 +16,7 @@ QString QuizResultModel::scoreText() const
 
 QString QuizResultModel::outOfText() const
 {
-    return QStringLiteral("out of %1 marks").arg(QuizFigures::marksText(m_result.totalMarks));
+    return tr("out of %1 marks").arg(QuizFigures::marksText(m_result.totalMarks));
 }
 
 QString QuizResultModel::percentileText() const
@@ -35,7 +36,7 @@ QString QuizResultModel::accuracyText() const
 
 QString QuizResultModel::timeTakenText() const
 {
-    return QStringLiteral("Time taken: ") + QuizFigures::timeTakenText(m_result.timeTakenSeconds);
+    return tr("Time taken: ") + QuizFigures::timeTakenText(m_result.timeTakenSeconds);
 }
 
 QVariantList QuizResultModel::chartBars() const
@@ -50,38 +51,4 @@ QVariantList QuizResultModel::chartBars() const
         });
     }
     return bars;
-}
-
-QVariantList QuizResultModel::reviewItems() const
-{
-    QVariantList items;
-    for (std::size_t i = 0; i < m_questions.size(); ++i) {
-        const Question& question = m_questions[i];
-        const std::optional<int> chosen = i < m_answers.size() ? m_answers[i] : std::nullopt;
-        const QString status = !chosen ? QStringLiteral("unattempted")
-            : *chosen == question.correctIndex ? QStringLiteral("correct")
-                                               : QStringLiteral("wrong");
-        QVariantList options;
-        for (int k = 0; k < question.options.size(); ++k) {
-            // The right option wins over the chosen one when they are the same.
-            const QString marking = k == question.correctIndex ? QStringLiteral("correct")
-                : (chosen && *chosen == k) ? QStringLiteral("wrong")
-                                           : QStringLiteral("plain");
-            options.append(QVariantMap {
-                { QStringLiteral("letter"), QuizFigures::optionLetter(k) },
-                { QStringLiteral("text"), question.options[k] },
-                { QStringLiteral("marking"), marking },
-            });
-        }
-        items.append(QVariantMap {
-            { QStringLiteral("number"), QStringLiteral("Q%1").arg(i + 1) },
-            { QStringLiteral("questionId"), question.id },
-            { QStringLiteral("subjectId"), question.subjectId },
-            { QStringLiteral("text"), question.text },
-            { QStringLiteral("status"), status },
-            { QStringLiteral("options"), options },
-            { QStringLiteral("explanation"), question.explanation },
-        });
-    }
-    return items;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "data/models/test_result.h"
-#include "quiz_figures.h"
+#include "features/quizengine/quiz_figures.h"
+#include "features/quizengine/quiz_review_model.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -27,7 +28,7 @@ class QuizResultModel : public QObject {
     Q_PROPERTY(QVariantList chartBars READ chartBars CONSTANT)
     Q_PROPERTY(double chartBottom READ chartBottom CONSTANT)
     Q_PROPERTY(double chartTop READ chartTop CONSTANT)
-    Q_PROPERTY(QVariantList reviewItems READ reviewItems CONSTANT)
+    Q_PROPERTY(QuizReviewModel* reviewItems READ reviewItems CONSTANT)
 
 public:
     QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent = nullptr);
@@ -52,11 +53,11 @@ public:
     QVariantList chartBars() const;
     double chartBottom() const { return QuizFigures::chartRange(m_result.subjectWiseScore).bottom; }
     double chartTop() const { return QuizFigures::chartRange(m_result.subjectWiseScore).top; }
-    // One entry per question in quiz order, with its status and each option's marking.
-    QVariantList reviewItems() const;
+    QuizReviewModel* reviewItems() { return &m_review; }
 
 private:
     TestResult m_result;
     std::vector<Question> m_questions;
     QuizFigures::Answers m_answers;
+    QuizReviewModel m_review;
 };

@@ -1,16 +1,31 @@
-#include "quiz_session_model.h"
+#include "features/quizengine/quiz_session_model.h"
 
 #include "core/di/service_locator.h"
 #include "core/providers/user_progress_provider.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/rank_estimator.h"
-#include "quiz_result_model.h"
+#include "data/log_categories.h"
 
 #include <QJSEngine>
-#include <QLoggingCategory>
+#include <QPointer>
 
-Q_LOGGING_CATEGORY(quizLog, "veltrasa.quiz")
+namespace {
+
+// The attempt and, when some answers were wrong, their questions for the error log.
+QCoro::Task<void> storeAttempt(UserProgressProvider& progress, TestResult result, QStringList wrongQuestionIds)
+{
+    QCoro::Task<void> storing = progress.addTestResult(std::move(result));
+    co_await std::move(storing);
+    if (wrongQuestionIds.isEmpty())
+        co_return;
+    QCoro::Task<void> logging = progress.addErrorLogQuestions(std::move(wrongQuestionIds));
+    co_await std::move(logging);
+}
+
+} // namespace
 
 SecondTicker::SecondTicker(QObject* parent)
     : QuizTicker(parent)
@@ -28,11 +43,13 @@ QuizSessionModel::QuizSessionModel(QuizConfig config, UserProgressProvider& prog
     , m_clock(clock)
     , m_ticker(std::move(ticker))
     , m_answers(m_config.questions.size())
+    , m_palette(int(m_config.questions.size()))
     , m_remainingSeconds(m_config.durationSeconds)
 {
     connect(m_ticker.get(), &QuizTicker::ticked, this, &QuizSessionModel::tick);
-    // The bookmark button follows bookmarks changed anywhere.
-    connect(&m_progress, &UserProgressProvider::bookmarkedQuestionIdsChanged, this, &QuizSessionModel::changed);
+    // The bookmark button and the palette follow bookmarks changed anywhere.
+    connect(&m_progress, &UserProgressProvider::bookmarkedQuestionIdsChanged, this, &QuizSessionModel::followBookmarks);
+    followBookmarks();
 }
 
 QuizSessionModel::~QuizSessionModel()
@@ -65,8 +82,9 @@ QVariantMap QuizSessionModel::currentQuestion() const
         { QStringLiteral("subjectColor"), QuizFigures::subjectColor(question.subjectId) },
         { QStringLiteral("text"), question.text },
         { QStringLiteral("options"), question.options },
-        { QStringLiteral("position"), QStringLiteral("Q%1 / %2").arg(m_currentIndex + 1).arg(questionCount()) },
-        { QStringLiteral("marksText"), QStringLiteral("+%1 / -%2 marks").arg(QuizFigures::marksText(question.marks), QuizFigures::marksText(question.negativeMarks)) },
+        { QStringLiteral("position"), tr("Q%1 / %2").arg(m_currentIndex + 1).arg(questionCount()) },
+        { QStringLiteral("marksText"),
+            tr("+%1 / -%2 marks").arg(QuizFigures::marksText(question.marks), QuizFigures::marksText(question.negativeMarks)) },
     };
 }
 
@@ -84,18 +102,10 @@ bool QuizSessionModel::currentBookmarked() const
     return m_progress.bookmarkedQuestionIds().contains(m_config.questions[std::size_t(m_currentIndex)].id);
 }
 
-QVariantList QuizSessionModel::answeredFlags() const
-{
-    QVariantList flags;
-    for (const auto& answer : m_answers)
-        flags.append(answer.has_value());
-    return flags;
-}
-
 QString QuizSessionModel::submitPrompt() const
 {
     const int answered = answeredCount();
-    return QStringLiteral("You have answered %1 of %2 questions.\n%3 question(s) will be left unattempted.")
+    return tr("You have answered %1 of %2 questions.\n%3 question(s) will be left unattempted.")
         .arg(answered)
         .arg(questionCount())
         .arg(questionCount() - answered);
@@ -121,16 +131,28 @@ void QuizSessionModel::choose(int option)
     const Question& question = m_config.questions[std::size_t(m_currentIndex)];
     if (option < 0 || option >= question.options.size())
         return;
-    m_answers[std::size_t(m_currentIndex)] = option;
-    emit changed();
+    setCurrentAnswer(option);
 }
 
 void QuizSessionModel::clearResponse()
 {
-    if (m_submitted || m_answers.empty() || !m_answers[std::size_t(m_currentIndex)])
+    if (m_submitted || m_answers.empty())
         return;
-    m_answers[std::size_t(m_currentIndex)].reset();
-    emit changed();
+    setCurrentAnswer(std::nullopt);
+}
+
+void QuizSessionModel::setCurrentAnswer(std::optional<int> answer)
+{
+    std::optional<int>& slot = m_answers[std::size_t(m_currentIndex)];
+    const bool wasAnswered = slot.has_value();
+    if (!assignIfChanged(slot, answer))
+        return;
+    emit currentAnswerChanged();
+    if (wasAnswered == answer.has_value())
+        return;
+    m_palette.setAnswered(m_currentIndex, answer.has_value());
+    emit answeredCountChanged();
+    emit submitPromptChanged();
 }
 
 void QuizSessionModel::goTo(int index)
@@ -138,7 +160,13 @@ void QuizSessionModel::goTo(int index)
     if (index < 0 || index >= questionCount() || index == m_currentIndex)
         return;
     m_currentIndex = index;
-    emit changed();
+    m_palette.setCurrent(index);
+    emit currentIndexChanged();
+    emit currentQuestionChanged();
+    emit currentAnswerChanged();
+    emit currentBookmarkedChanged();
+    emit isFirstChanged();
+    emit isLastChanged();
 }
 
 void QuizSessionModel::next()
@@ -158,13 +186,63 @@ void QuizSessionModel::toggleBookmark()
     m_progress.runToggleBookmark(m_config.questions[std::size_t(m_currentIndex)].id);
 }
 
+void QuizSessionModel::followBookmarks()
+{
+    const QStringList bookmarked = m_progress.bookmarkedQuestionIds();
+    for (int row = 0; row < questionCount(); ++row)
+        m_palette.setBookmarked(row, bookmarked.contains(m_config.questions[std::size_t(row)].id));
+    emit currentBookmarkedChanged();
+}
+
+void QuizSessionModel::requestLeave()
+{
+    if (canLeave())
+        emit leaveRequested();
+}
+
+bool QuizSessionModel::handleKey(int key)
+{
+    if (m_submitted)
+        return false;
+    const qsizetype options = m_config.questions.empty() ? 0 : m_config.questions[std::size_t(m_currentIndex)].options.size();
+    int choice = -1;
+    if (key >= Qt::Key_A && key <= Qt::Key_D)
+        choice = key - Qt::Key_A;
+    else if (key >= Qt::Key_1 && key <= Qt::Key_4)
+        choice = key - Qt::Key_1;
+    if (choice >= 0 && choice < options) {
+        choose(choice);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        previous();
+        return true;
+    case Qt::Key_Right:
+        next();
+        return true;
+    case Qt::Key_Delete:
+        clearResponse();
+        return true;
+    case Qt::Key_Escape:
+        requestLeave();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void QuizSessionModel::tick()
 {
     if (m_submitted)
         return;
     if (m_remainingSeconds > 0) {
+        const bool wasLastMinute = lastMinute();
         --m_remainingSeconds;
-        emit changed();
+        emit remainingSecondsChanged();
+        emit timeLabelChanged();
+        if (lastMinute() != wasLastMinute)
+            emit lastMinuteChanged();
         return;
     }
     m_ticker->stop();
@@ -182,7 +260,7 @@ QCoro::Task<void> QuizSessionModel::submit()
         co_return;
     m_submitted = true;
     m_ticker->stop();
-    emit changed();
+    emit submittedChanged();
 
     QPointer<QuizSessionModel> self(this);
     const QuizConfig config = m_config;
@@ -193,14 +271,12 @@ QCoro::Task<void> QuizSessionModel::submit()
     const Clock& clock = m_clock;
 
     // A failed estimate must not cost the attempt: it is stored with the empty estimate.
-    RankEstimate estimate;
-    try {
-        RankEstimator estimator(m_content);
-        QCoro::Task<RankEstimate> estimating = estimator.estimate(score.scaledScore);
-        estimate = co_await std::move(estimating);
-    } catch (const std::exception& error) {
-        qCWarning(quizLog) << "Rank estimate failed:" << error.what();
-    }
+    RankEstimator estimator(m_content);
+    QCoro::Task<Outcome<RankEstimate>> estimating = attempt(estimator.estimate(score.scaledScore));
+    const Outcome<RankEstimate> estimated = co_await std::move(estimating);
+    if (!estimated.succeeded())
+        qCWarning(lcQuiz) << "Rank estimate failed:" << estimated.failure;
+    const RankEstimate estimate = estimated.value.value_or(RankEstimate {});
     if (!self || self->m_closed)
         co_return;
 
@@ -221,16 +297,10 @@ QCoro::Task<void> QuizSessionModel::submit()
     result.allIndiaRank = estimate.rank;
 
     // Storing may fail; the result page still opens, so the attempt is never lost to a stuck page.
-    try {
-        QCoro::Task<void> storing = progress.addTestResult(result);
-        co_await std::move(storing);
-        if (!score.wrongQuestionIds.isEmpty()) {
-            QCoro::Task<void> logging = progress.addErrorLogQuestions(score.wrongQuestionIds);
-            co_await std::move(logging);
-        }
-    } catch (const std::exception& error) {
-        qCWarning(quizLog) << "Storing the result failed:" << error.what();
-    }
+    QCoro::Task<Outcome<void>> storing = attempt(storeAttempt(progress, result, score.wrongQuestionIds));
+    const Outcome<void> stored = co_await std::move(storing);
+    if (!stored.succeeded())
+        qCWarning(lcQuiz) << "Storing the result failed:" << stored.failure;
     if (!self || self->m_closed)
         co_return;
 

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "core/services/interstitial_ad_service.h"
-#include "models/quiz_config.h"
-#include "quiz_figures.h"
+#include "features/quizengine/models/quiz_config.h"
+#include "features/quizengine/quiz_figures.h"
+#include "features/quizengine/quiz_palette_model.h"
+#include "features/quizengine/quiz_result_model.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
 class Clock;
 class JeeRepository;
-#include "quiz_result_model.h"
 class UserProgressProvider;
 
 // The quiz's countdown beat; tests drive it by hand.
@@ -48,19 +47,19 @@ class QuizSessionModel : public QObject {
     QML_UNCREATABLE("Opened by the launch helpers")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int questionCount READ questionCount CONSTANT)
-    Q_PROPERTY(int currentIndex READ currentIndex WRITE goTo NOTIFY changed)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY changed)
-    Q_PROPERTY(bool lastMinute READ lastMinute NOTIFY changed)
-    Q_PROPERTY(int answeredCount READ answeredCount NOTIFY changed)
-    Q_PROPERTY(bool submitted READ submitted NOTIFY changed)
-    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY changed)
-    Q_PROPERTY(int currentAnswer READ currentAnswer NOTIFY changed)
-    Q_PROPERTY(bool currentBookmarked READ currentBookmarked NOTIFY changed)
-    Q_PROPERTY(bool isFirst READ isFirst NOTIFY changed)
-    Q_PROPERTY(bool isLast READ isLast NOTIFY changed)
-    Q_PROPERTY(QVariantList answeredFlags READ answeredFlags NOTIFY changed)
-    Q_PROPERTY(QString submitPrompt READ submitPrompt NOTIFY changed)
+    Q_PROPERTY(QuizPaletteModel* palette READ palette CONSTANT)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE goTo NOTIFY currentIndexChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingSecondsChanged)
+    Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY timeLabelChanged)
+    Q_PROPERTY(bool lastMinute READ lastMinute NOTIFY lastMinuteChanged)
+    Q_PROPERTY(int answeredCount READ answeredCount NOTIFY answeredCountChanged)
+    Q_PROPERTY(bool submitted READ submitted NOTIFY submittedChanged)
+    Q_PROPERTY(QVariantMap currentQuestion READ currentQuestion NOTIFY currentQuestionChanged)
+    Q_PROPERTY(int currentAnswer READ currentAnswer NOTIFY currentAnswerChanged)
+    Q_PROPERTY(bool currentBookmarked READ currentBookmarked NOTIFY currentBookmarkedChanged)
+    Q_PROPERTY(bool isFirst READ isFirst NOTIFY isFirstChanged)
+    Q_PROPERTY(bool isLast READ isLast NOTIFY isLastChanged)
+    Q_PROPERTY(QString submitPrompt READ submitPrompt NOTIFY submitPromptChanged)
 
 public:
     QuizSessionModel(QuizConfig config, UserProgressProvider& progress, JeeRepository& content, const Clock& clock,
@@ -77,6 +76,7 @@ public:
 
     QString title() const { return m_config.title; }
     int questionCount() const { return int(m_config.questions.size()); }
+    QuizPaletteModel* palette() { return &m_palette; }
     int currentIndex() const { return m_currentIndex; }
     int remainingSeconds() const { return int(m_remainingSeconds); }
     QString timeLabel() const { return QuizFigures::timeLabel(m_remainingSeconds); }
@@ -88,7 +88,6 @@ public:
     bool currentBookmarked() const;
     bool isFirst() const { return m_currentIndex == 0; }
     bool isLast() const { return m_currentIndex == questionCount() - 1; }
-    QVariantList answeredFlags() const;
     QString submitPrompt() const;
 
     // Page start: the countdown begins and, when asked for, the ad preloads.
@@ -103,6 +102,11 @@ public:
     Q_INVOKABLE void toggleBookmark();
     // False once submission has started: the attempt is being stored, so leaving is refused.
     Q_INVOKABLE bool canLeave() const { return !m_submitted; }
+    // Asks the page, by leaveRequested(), to confirm leaving while that is still allowed.
+    Q_INVOKABLE void requestLeave();
+    // The quiz's keyboard: A–D and 1–4 choose an existing option, Left/Right move, Delete
+    // clears, Escape asks to leave. Tells whether the key was taken; none is once submitted.
+    Q_INVOKABLE bool handleKey(int key);
     Q_INVOKABLE void runSubmit();
 
     // One countdown step; at zero it submits.
@@ -110,11 +114,26 @@ public:
     QCoro::Task<void> submit();
 
 signals:
-    void changed();
+    void currentIndexChanged();
+    void remainingSecondsChanged();
+    void timeLabelChanged();
+    void lastMinuteChanged();
+    void answeredCountChanged();
+    void submittedChanged();
+    void currentQuestionChanged();
+    void currentAnswerChanged();
+    void currentBookmarkedChanged();
+    void isFirstChanged();
+    void isLastChanged();
+    void submitPromptChanged();
+    void leaveRequested();
     // The attempt is stored (or storing failed); the page replaces itself with the result.
     void finished(QuizResultModel* result);
 
 private:
+    void setCurrentAnswer(std::optional<int> answer);
+    void followBookmarks();
+
     QuizConfig m_config;
     UserProgressProvider& m_progress;
     JeeRepository& m_content;
@@ -122,6 +141,7 @@ private:
     std::unique_ptr<QuizTicker> m_ticker;
     InterstitialAdService m_ads;
     QuizFigures::Answers m_answers;
+    QuizPaletteModel m_palette;
     qint64 m_remainingSeconds = 0;
     int m_currentIndex = 0;
     bool m_submitted = false;

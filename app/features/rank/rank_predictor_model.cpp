@@ -1,9 +1,10 @@
-#include "rank_predictor_model.h"
+#include "features/rank/rank_predictor_model.h"
 
 #include "core/di/service_locator.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -24,18 +25,26 @@ void RankPredictorModel::setMarks(double marks)
     const double stepped = std::clamp(std::round(marks / 5.0) * 5.0, 0.0, 300.0);
     if (stepped == m_marks && !m_estimate)
         return;
-    m_marks = stepped;
-    m_estimate.reset();
     ++m_generation;
-    emit changed();
+    if (assignIfChanged(m_marks, stepped))
+        emit marksChanged();
+    setEstimate(std::nullopt);
 }
 
 void RankPredictorModel::setCategory(const QString& category)
 {
-    m_category = category;
-    m_estimate.reset();
     ++m_generation;
-    emit changed();
+    if (assignIfChanged(m_category, category))
+        emit categoryChanged();
+    setEstimate(std::nullopt);
+}
+
+void RankPredictorModel::setEstimate(std::optional<RankEstimate> estimate)
+{
+    if (!m_estimate && !estimate)
+        return;
+    m_estimate = estimate;
+    emit estimateChanged();
 }
 
 QString RankPredictorModel::rankText() const
@@ -47,37 +56,29 @@ QString RankPredictorModel::percentileLine() const
 {
     if (!m_estimate)
         return {};
-    return QStringLiteral("Percentile: %1 · %2 category").arg(QString::number(m_estimate->percentile, 'f', 2), m_category);
+    return tr("Percentile: %1 · %2 category").arg(QString::number(m_estimate->percentile, 'f', 2), m_category);
 }
 
-void RankPredictorModel::predict()
+void RankPredictorModel::runPredict()
 {
-    runDetached(runPrediction(), "Predicting the rank");
+    runDetached(predict(), "Predicting the rank");
 }
 
-QCoro::Task<void> RankPredictorModel::runPrediction()
+QCoro::Task<void> RankPredictorModel::predict()
 {
     if (m_busy)
         co_return;
-    QPointer<RankPredictorModel> self(this);
-    m_busy = true;
-    emit changed();
+    BusyGuard busy(this, &RankPredictorModel::m_busy, &RankPredictorModel::busyChanged);
     const quint64 generation = m_generation;
     RankEstimator estimator(m_repository);
-    std::optional<RankEstimate> estimate;
-    try {
-        QCoro::Task<RankEstimate> estimating = estimator.estimate(m_marks, m_category);
-        RankEstimate got = co_await std::move(estimating);
-        estimate = got;
-    } catch (const std::exception&) {
-    }
-    if (!self)
+    QCoro::Task<Outcome<RankEstimate>> estimating = attempt(estimator.estimate(m_marks, m_category));
+    const Outcome<RankEstimate> outcome = co_await std::move(estimating);
+    if (!busy.ownerAlive())
         co_return;
-    self->m_busy = false;
+    busy.release();
     // An estimate for marks or a category that changed meanwhile is not shown.
-    if (estimate && generation == self->m_generation)
-        self->m_estimate = estimate;
-    emit self->changed();
-    if (!estimate)
-        emit self->failed(QStringLiteral("Could not estimate the rank. Please try again."));
+    if (outcome.succeeded() && generation == m_generation)
+        setEstimate(outcome.value);
+    if (!outcome.succeeded())
+        emit failed(tr("Could not estimate the rank. Please try again."));
 }

@@ -2,6 +2,7 @@
 
 #include "core/utils/rank_estimator.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -11,15 +12,16 @@
 class RankPredictorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double marks READ marks WRITE setMarks NOTIFY changed)
-    Q_PROPERTY(QString marksText READ marksText NOTIFY changed)
-    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY changed)
+    Q_PROPERTY(double marks READ marks WRITE setMarks NOTIFY marksChanged)
+    Q_PROPERTY(QString marksText READ marksText NOTIFY marksChanged)
+    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
     Q_PROPERTY(QStringList categories READ categories CONSTANT)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(bool hasEstimate READ hasEstimate NOTIFY changed)
-    Q_PROPERTY(int estimatedRank READ estimatedRank NOTIFY changed)
-    Q_PROPERTY(QString rankText READ rankText NOTIFY changed)
-    Q_PROPERTY(QString percentileLine READ percentileLine NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The estimate's figures change together.
+    Q_PROPERTY(bool hasEstimate READ hasEstimate NOTIFY estimateChanged)
+    Q_PROPERTY(int estimatedRank READ estimatedRank NOTIFY estimateChanged)
+    Q_PROPERTY(QString rankText READ rankText NOTIFY estimateChanged)
+    Q_PROPERTY(QString percentileLine READ percentileLine NOTIFY estimateChanged)
 
 public:
     explicit RankPredictorModel(QObject* parent = nullptr);
@@ -38,14 +40,20 @@ public:
     QString rankText() const;
     QString percentileLine() const;
 
-    Q_INVOKABLE void predict();
-    QCoro::Task<void> runPrediction();
+    // Estimates for the marks and category; a failure arrives by failed().
+    Q_INVOKABLE void runPredict();
+    QCoro::Task<void> predict();
 
 signals:
-    void changed();
+    void marksChanged();
+    void categoryChanged();
+    void busyChanged();
+    void estimateChanged();
     void failed(const QString& message);
 
 private:
+    void setEstimate(std::optional<RankEstimate> estimate);
+
     JeeRepository& m_repository;
     double m_marks = 150.0;
     QString m_category = QStringLiteral("General");

@@ -7,6 +7,7 @@
 #include "delayed_jee_repository.h"
 #include "test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -58,20 +59,36 @@ private slots:
     void physicsIsChosenFirstAndFiltersTheChapters()
     {
         PracticeHomeModel model(*m_content);
+        QAbstractItemModelTester subjectsTester(model.subjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester chaptersTester(model.chapters(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy selections(&model, &PracticeHomeModel::selectedSubjectIdChanged);
         QTRY_VERIFY(model.loaded());
-        QCOMPARE(model.subjects().size(), 4);
+        PracticeSubjectsModel* subjects = model.subjects();
+        QStringList subjectIds;
+        for (int row = 0; row < subjects->rowCount(); ++row)
+            subjectIds.append(subjects->data(subjects->index(row), PracticeSubjectsModel::SubjectIdRole).toString());
+        QCOMPARE(subjectIds, (QStringList { "chemistry", "physics", "maths", "biology" }));
+        QCOMPARE(subjects->data(subjects->index(2), PracticeSubjectsModel::NameRole).toString(), QStringLiteral("Mathematics"));
         QCOMPARE(model.selectedSubjectId(), QStringLiteral("physics"));
+        PracticeChaptersModel* chapters = model.chapters();
         auto names = [&] {
             QStringList out;
-            for (const QVariant& chapter : model.chapters())
-                out.append(chapter.toMap().value("name").toString() + QLatin1Char('|') + chapter.toMap().value("detail").toString());
+            for (int row = 0; row < chapters->rowCount(); ++row) {
+                const QModelIndex chapter = chapters->index(row);
+                out.append(chapters->data(chapter, PracticeChaptersModel::NameRole).toString() + QLatin1Char('|')
+                    + chapters->data(chapter, PracticeChaptersModel::DetailRole).toString());
+            }
             return out;
         };
         QCOMPARE(names(), (QStringList { "Rotational Motion|25 MCQs · Hard", "Waves|0 MCQs · Moderate" }));
+        QCOMPARE(chapters->data(chapters->index(1), PracticeChaptersModel::ChapterIdRole).toString(),
+            QStringLiteral("phy-empty"));
         model.setSelectedSubjectId(QStringLiteral("maths"));
         QCOMPARE(names(), QStringList { "Limits|0 MCQs · Moderate" });
+        model.setSelectedSubjectId(QStringLiteral("maths"));
+        QCOMPARE(selections.count(), 1);
         model.setSelectedSubjectId(QStringLiteral("biology"));
-        QVERIFY(model.chapters().isEmpty());
+        QCOMPARE(chapters->rowCount(), 0);
     }
 
     void aChapterBecomesAQuizOfOneMinutePerQuestion()
@@ -101,7 +118,7 @@ private slots:
         PracticeHomeModel model(*m_content);
         QTRY_VERIFY(model.loaded());
         QSignalSpy messages(&model, &PracticeHomeModel::message);
-        model.startChapter(QStringLiteral("phy-empty"));
+        model.runStartChapter(QStringLiteral("phy-empty"));
         QTRY_COMPARE(messages.count(), 1);
         QCOMPARE(messages.first().first().toString(), QStringLiteral("No questions available for this chapter yet."));
     }
@@ -143,7 +160,7 @@ private slots:
             QVERIFY(!launch.config);
             QCOMPARE(launch.message, QStringLiteral("No questions available for this test yet."));
             QSignalSpy messages(&model, &TestInstructionsModel::message);
-            await(model.startTest());
+            await(model.start());
             QCOMPARE(messages.count(), 1);
             return;
         }
@@ -168,7 +185,7 @@ private slots:
         model.setContent({ "t", "T", "", 10, { { "physics", "Physics", { "a" } } }, false });
         QSignalSpy messages(&model, &TestInstructionsModel::message);
         QSignalSpy quizzes(&model, &TestInstructionsModel::quizReady);
-        await(model.startTest());
+        await(model.start());
         QCOMPARE(messages.count() + quizzes.count(), 0);
         QVERIFY(!model.busy());
     }
@@ -179,13 +196,13 @@ private slots:
         QCOMPARE(model.marks(), 150.0);
         QCOMPARE(model.category(), QStringLiteral("General"));
         model.setMarks(200);
-        await(model.runPrediction());
+        await(model.predict());
         QVERIFY(model.hasEstimate());
         QCOMPARE(model.rankText(), QStringLiteral("#10000"));
         QCOMPARE(model.percentileLine(), QStringLiteral("Percentile: 99.00 · General category"));
         model.setCategory(QStringLiteral("General"));
         QVERIFY(!model.hasEstimate());
-        await(model.runPrediction());
+        await(model.predict());
         model.setMarks(203); // snaps to 205
         QVERIFY(!model.hasEstimate());
         QCOMPARE(model.marks(), 205.0);
@@ -193,7 +210,7 @@ private slots:
         // An answer for marks that changed meanwhile is not shown.
         DelayedJeeRepository fresh(*m_content, std::chrono::milliseconds(30));
         RankPredictorModel racing(fresh);
-        racing.predict();
+        racing.runPredict();
         QVERIFY(racing.busy());
         racing.setMarks(100);
         QTRY_VERIFY(!racing.busy());

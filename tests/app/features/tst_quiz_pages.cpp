@@ -1,5 +1,6 @@
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
+#include "core/navigation/navigation.h"
 #include "core/providers/user_progress_provider.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
@@ -29,13 +30,12 @@ const QByteArray harness = R"(
 import QtQuick
 import QtQuick.Controls
 import Veltrasa
-StackView {
-    id: stack
+AppPageStack {
     width: 1280
     height: 720
     initialItem: Item { objectName: "firstPage" }
-    Component { id: quiz; QuizScreen {} }
-    function openQuiz(session) { push(quiz, { session: session }) }
+    Component { id: practicePage; PracticeHomeScreen {} }
+    function openPractice() { push(practicePage) }
 }
 )";
 
@@ -73,7 +73,7 @@ class QuizPagesTest : public QObject {
         auto* session = new QuizSessionModel(config, *UserProgressProvider::instance(), ServiceLocator::jeeRepository(),
             m_clock, std::move(ticker));
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
-        QMetaObject::invokeMethod(m_stack, "openQuiz", Q_ARG(QVariant, QVariant::fromValue(session)));
+        Navigation::instance()->push(Navigation::Quiz, { { QStringLiteral("session"), QVariant::fromValue(session) } });
         return session;
     }
 
@@ -212,6 +212,60 @@ private slots:
         QCOMPARE(UserProgressProvider::instance()->testResultCount(), before + 1);
         QCOMPARE(UserProgressProvider::instance()->testResults().front().timeTakenSeconds, qint64(1));
         QCOMPARE(find(top(), "resultScore")->property("text").toString(), QStringLiteral("0"));
+    }
+
+    void thePaletteSheetGoesToAQuestion()
+    {
+        QuizSessionModel* session = openQuiz(600);
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        QQuickItem* quiz = top();
+        session->choose(1);
+        click(find(quiz, "paletteButton"));
+        QObject* sheet = find(quiz, "paletteSheet");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QObject* first = find(sheet, "paletteTile0");
+        QVERIFY(first);
+        QCOMPARE(first->property("answered").toBool(), true);
+        QCOMPARE(first->property("current").toBool(), true);
+        QCOMPARE(find(sheet, "paletteTile2")->property("answered").toBool(), false);
+        click(find(sheet, "paletteTile2"));
+        QCOMPARE(session->currentIndex(), 2);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QTRY_VERIFY(quiz->hasActiveFocus());
+        QCOMPARE(find(quiz, "questionText")->property("text").toString(), QStringLiteral("<b>Not bold</b> q3"));
+    }
+
+    void aChapterOpensItsQuizOverThePracticeTab()
+    {
+        QMetaObject::invokeMethod(m_stack, "openPractice");
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("practiceHomeScreen"));
+        QQuickItem* practice = top();
+        QTRY_VERIFY(find(practice, "startChapterButton_phy-kin"));
+        click(find(practice, "subjectChip_chemistry"));
+        QTRY_VERIFY(find(practice, "startChapterButton_chem-mole"));
+        click(find(practice, "subjectChip_physics"));
+        QTRY_VERIFY(find(practice, "startChapterButton_phy-kin"));
+        click(find(practice, "startChapterButton_phy-kin"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        QCOMPARE(depth(), 3);
+        QCOMPARE(top()->property("session").value<QuizSessionModel*>()->title(), QStringLiteral("Kinematics Practice"));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(find(top(), "leaveDialog")->property("visible").toBool());
+        click(find(top(), "leaveButton"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("practiceHomeScreen"));
+    }
+
+    void theRankPredictorShowsTheCollegePage()
+    {
+        Navigation::instance()->push(Navigation::RankPredictor);
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("rankPredictorScreen"));
+        QQuickItem* predictor = top();
+        QVERIFY(!find<QQuickItem>(predictor, "collegesButton")->isVisible());
+        click(find(predictor, "predictButton"));
+        QTRY_VERIFY(find<QQuickItem>(predictor, "collegesButton")->isVisible());
+        click(find(predictor, "collegesButton"));
+        QTRY_COMPARE(top()->property("title").toString(), QStringLiteral("College Predictor"));
+        QCOMPARE(depth(), 3);
     }
 
     void leavingDropsTheAttempt()

@@ -1,6 +1,7 @@
 #include "features/quizengine/quiz_figures.h"
 #include "features/quizengine/quiz_result_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 namespace {
@@ -129,23 +130,39 @@ private slots:
         const std::vector<Question> questions { question("a", "physics", "Because."), question("b", "maths"),
             question("c", "chemistry") };
         QuizResultModel model(resultWith({}), questions, { 1, 2, std::nullopt });
-        const QVariantList items = model.reviewItems();
-        QCOMPARE(items.size(), 3);
-        auto markings = [&](int i) {
+        QuizReviewModel* items = model.reviewItems();
+        QAbstractItemModelTester tester(items, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(items->rowCount(), 3);
+        auto value = [&](int row, QuizReviewModel::Role role) { return items->data(items->index(row), role); };
+        auto markings = [&](int row) {
             QStringList out;
-            for (const QVariant& option : items[i].toMap().value("options").toList())
-                out.append(option.toMap().value("letter").toString() + option.toMap().value("marking").toString());
+            for (const QVariant& option : value(row, QuizReviewModel::OptionsRole).toList()) {
+                const auto marking = QuizReviewModel::Marking(option.toMap().value("marking").toInt());
+                out.append(option.toMap().value("letter").toString()
+                    + QString::fromLatin1(QMetaEnum::fromType<QuizReviewModel::Marking>().valueToKey(marking)));
+            }
             return out;
         };
-        QCOMPARE(items[0].toMap().value("status").toString(), QStringLiteral("correct"));
-        QCOMPARE(markings(0), (QStringList { "Aplain", "Bcorrect", "Cplain" }));
-        QCOMPARE(items[1].toMap().value("status").toString(), QStringLiteral("wrong"));
-        QCOMPARE(markings(1), (QStringList { "Aplain", "Bcorrect", "Cwrong" }));
-        QCOMPARE(items[2].toMap().value("status").toString(), QStringLiteral("unattempted"));
-        QCOMPARE(markings(2), (QStringList { "Aplain", "Bcorrect", "Cplain" }));
-        QCOMPARE(items[2].toMap().value("number").toString(), QStringLiteral("Q3"));
-        QCOMPARE(items[0].toMap().value("explanation").toString(), QStringLiteral("Because."));
-        QVERIFY(items[1].toMap().value("explanation").toString().isEmpty());
+        QCOMPARE(value(0, QuizReviewModel::StatusRole).toInt(), int(QuizReviewModel::Correct));
+        QCOMPARE(markings(0), (QStringList { "APlain", "BRightOption", "CPlain" }));
+        QCOMPARE(value(1, QuizReviewModel::StatusRole).toInt(), int(QuizReviewModel::Wrong));
+        QCOMPARE(markings(1), (QStringList { "APlain", "BRightOption", "CWrongChoice" }));
+        QCOMPARE(value(2, QuizReviewModel::StatusRole).toInt(), int(QuizReviewModel::Unattempted));
+        QCOMPARE(markings(2), (QStringList { "APlain", "BRightOption", "CPlain" }));
+        QCOMPARE(value(2, QuizReviewModel::NumberRole).toString(), QStringLiteral("Q3"));
+        QCOMPARE(value(1, QuizReviewModel::QuestionIdRole).toString(), QStringLiteral("b"));
+        QCOMPARE(value(1, QuizReviewModel::SubjectIdRole).toString(), QStringLiteral("maths"));
+        QCOMPARE(value(0, QuizReviewModel::ExplanationRole).toString(), QStringLiteral("Because."));
+        QVERIFY(value(1, QuizReviewModel::ExplanationRole).toString().isEmpty());
+        QCOMPARE(items->roleNames().value(QuizReviewModel::StatusRole), QByteArray("status"));
+    }
+
+    // Answers shorter than the questions count as unattempted rather than reading past the end.
+    void reviewOfMissingAnswers()
+    {
+        QuizResultModel model(resultWith({}), { question("a", "physics"), question("b", "physics") }, { 1 });
+        QuizReviewModel* items = model.reviewItems();
+        QCOMPARE(items->data(items->index(1), QuizReviewModel::StatusRole).toInt(), int(QuizReviewModel::Unattempted));
     }
 };
 

@@ -1,14 +1,15 @@
 #include "core/providers/user_progress_provider.h"
+#include "core/utils/rank_estimator.h"
 #include "data/datasources/local/local_jee_repository.h"
 #include "data/datasources/local/local_user_progress_repository.h"
 #include "data/datasources/local/preferences_store.h"
-#include "core/utils/rank_estimator.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
 #include "delayed_jee_repository.h"
 #include "settable_clock.h"
 #include "test_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -225,10 +226,149 @@ private slots:
         QCOMPARE(model->currentQuestion().value("position").toString(), QStringLiteral("Q1 / 3"));
     }
 
+    void aTickNotifiesOnlyTheCountdown()
+    {
+        auto model = session({ question("a", "physics"), question("b", "physics") }, 61);
+        // Every notify signal of the session, by its name.
+        const QMetaObject* meta = model->metaObject();
+        std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaMethod notify = meta->property(i).notifySignal();
+            if (notify.isValid())
+                spies.emplace_back(QString::fromLatin1(notify.name()), std::make_unique<QSignalSpy>(model.get(), notify));
+        }
+        auto signalled = [&] {
+            QStringList names;
+            for (const auto& [name, spy] : spies) {
+                if (!spy->isEmpty())
+                    names.append(name);
+                spy->clear();
+            }
+            names.sort();
+            return names;
+        };
+        QSignalSpy paletteChanges(model->palette(), &QAbstractItemModel::dataChanged);
+
+        m_ticker->fire(); // 61 → 60: the last minute begins
+        QCOMPARE(signalled(), (QStringList { "lastMinuteChanged", "remainingSecondsChanged", "timeLabelChanged" }));
+        m_ticker->fire();
+        QCOMPARE(signalled(), (QStringList { "remainingSecondsChanged", "timeLabelChanged" }));
+        QCOMPARE(paletteChanges.count(), 0);
+    }
+
+    void thePaletteChangesRowByRow()
+    {
+        auto model = session({ question("a", "physics"), question("b", "physics"), question("c", "maths") });
+        QuizPaletteModel* palette = model->palette();
+        QAbstractItemModelTester tester(palette, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        auto cell = [&](int row, QuizPaletteModel::Role role) { return palette->data(palette->index(row), role); };
+        QCOMPARE(palette->rowCount(), 3);
+        QCOMPARE(cell(2, QuizPaletteModel::NumberRole).toInt(), 3);
+        QVERIFY(cell(0, QuizPaletteModel::CurrentRole).toBool());
+
+        QSignalSpy changes(palette, &QAbstractItemModel::dataChanged);
+        QSignalSpy answered(model.get(), &QuizSessionModel::answeredCountChanged);
+        QSignalSpy answer(model.get(), &QuizSessionModel::currentAnswerChanged);
+        model->next();
+        // The old and the new current cell.
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.at(0).at(0).value<QModelIndex>().row(), 0);
+        QCOMPARE(changes.at(1).at(0).value<QModelIndex>().row(), 1);
+        QVERIFY(!cell(0, QuizPaletteModel::CurrentRole).toBool());
+        QVERIFY(cell(1, QuizPaletteModel::CurrentRole).toBool());
+
+        changes.clear();
+        answer.clear();
+        model->choose(3);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(changes.first().at(1).value<QModelIndex>().row(), 1);
+        QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int> { QuizPaletteModel::AnsweredRole });
+        QVERIFY(cell(1, QuizPaletteModel::AnsweredRole).toBool());
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answer.count(), 1);
+
+        // Another option of an answered question changes the answer, not the cell.
+        changes.clear();
+        model->choose(0);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answer.count(), 2);
+
+        model->clearResponse();
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(!cell(1, QuizPaletteModel::AnsweredRole).toBool());
+        QCOMPARE(answered.count(), 2);
+
+        changes.clear();
+        model->toggleBookmark();
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 1);
+        QVERIFY(cell(1, QuizPaletteModel::BookmarkedRole).toBool());
+        QVERIFY(!cell(0, QuizPaletteModel::BookmarkedRole).toBool());
+    }
+
+    void keyboardMap_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<QList<bool>>("taken");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("leaveRequests");
+
+        // Each quiz has three questions of four options, and starts on the first.
+        QTest::newRow("letters choose") << QList<int> { Qt::Key_C } << false << QList<bool> { true } << 0 << 2 << 0;
+        QTest::newRow("digits choose") << QList<int> { Qt::Key_4 } << false << QList<bool> { true } << 0 << 3 << 0;
+        QTest::newRow("A and 1 are the first") << QList<int> { Qt::Key_B, Qt::Key_1 } << false
+                                               << QList<bool> { true, true } << 0 << 0 << 0;
+        QTest::newRow("beyond the options") << QList<int> { Qt::Key_E, Qt::Key_5 } << false
+                                            << QList<bool> { false, false } << 0 << -1 << 0;
+        QTest::newRow("right and left") << QList<int> { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left } << false
+                                        << QList<bool> { true, true, true } << 1 << -1 << 0;
+        QTest::newRow("left at the first") << QList<int> { Qt::Key_Left } << false << QList<bool> { true } << 0 << -1
+                                           << 0;
+        QTest::newRow("delete clears") << QList<int> { Qt::Key_A, Qt::Key_Delete } << false
+                                       << QList<bool> { true, true } << 0 << -1 << 0;
+        QTest::newRow("escape asks to leave") << QList<int> { Qt::Key_Escape } << false << QList<bool> { true } << 0
+                                              << -1 << 1;
+        QTest::newRow("other keys pass") << QList<int> { Qt::Key_Space, Qt::Key_Return } << false
+                                         << QList<bool> { false, false } << 0 << -1 << 0;
+        QTest::newRow("nothing once submitted")
+            << QList<int> { Qt::Key_A, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Delete } << true
+            << QList<bool> { false, false, false, false } << 0 << -1 << 0;
+    }
+    void keyboardMap()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, submitted);
+        QFETCH(QList<bool>, taken);
+        QFETCH(int, index);
+        QFETCH(int, answer);
+        QFETCH(int, leaveRequests);
+
+        auto model = session({ question("a", "physics"), question("b", "physics"), question("c", "physics") });
+        QSignalSpy leave(model.get(), &QuizSessionModel::leaveRequested);
+        QSignalSpy finished(model.get(), &QuizSessionModel::finished);
+        if (submitted)
+            model->runSubmit();
+        QList<bool> took;
+        for (int key : keys)
+            took.append(model->handleKey(key));
+        QCOMPARE(took, taken);
+        QCOMPARE(model->currentIndex(), index);
+        QCOMPARE(model->currentAnswer(), answer);
+        QCOMPARE(leave.count(), leaveRequests);
+        if (submitted) {
+            QTRY_COMPARE(finished.count(), 1);
+            delete finished.first().first().value<QuizResultModel*>();
+        }
+    }
+
     void bookmarksGoThroughTheProgressHolder()
     {
         auto model = session({ question("a", "physics"), question("b", "physics") });
-        QSignalSpy changes(model.get(), &QuizSessionModel::changed);
+        QSignalSpy changes(model.get(), &QuizSessionModel::currentBookmarkedChanged);
         model->toggleBookmark();
         QVERIFY(model->currentBookmarked());
         QVERIFY(changes.count() > 0);

@@ -1,35 +1,27 @@
-#include "test_instructions_model.h"
+#include "features/mocktest/components/test_instructions_model.h"
 
 #include "core/di/service_locator.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
+#include "data/log_categories.h"
 #include "data/repositories/jee_repository.h"
-#include "features/quizengine/quiz_session_model.h"
+#include "features/quizengine/quiz_config_builder.h"
 
-#include <QLoggingCategory>
-#include <QPointer>
-
-Q_LOGGING_CATEGORY(instructionsLog, "veltrasa.instructions")
+#include <QCoreApplication>
 
 QCoro::Task<QuizLaunch> resolveTestQuiz(JeeRepository& repository, InstructionsContent content)
 {
-    QStringList ids;
-    for (const TestSection& section : content.sections)
-        ids += section.questionIds;
+    const QStringList ids = sectionQuestionIds(content.sections);
     QCoro::Task<SharedList<Question>> reading = repository.getQuestionsByIds(ids);
     const SharedList<Question> questions = co_await std::move(reading);
-    QuizLaunch launch;
-    if (questions->empty()) {
-        launch.message = QStringLiteral("No questions available for this test yet.");
-        co_return launch;
-    }
-    QuizConfig config;
-    config.testId = content.id;
-    config.title = content.title;
-    config.questions = *questions;
-    config.durationSeconds = content.durationMinutes * 60;
-    config.showAdOnComplete = content.showAdOnComplete;
-    launch.config = std::move(config);
-    co_return launch;
+    QuizConfig heading;
+    heading.testId = content.id;
+    heading.title = content.title;
+    heading.durationSeconds = content.durationMinutes * 60;
+    heading.showAdOnComplete = content.showAdOnComplete;
+    co_return buildQuizLaunch(std::move(heading), *questions,
+        QCoreApplication::translate("TestInstructionsModel", "No questions available for this test yet."));
 }
 
 TestInstructionsModel::TestInstructionsModel(QObject* parent)
@@ -46,37 +38,45 @@ TestInstructionsModel::TestInstructionsModel(JeeRepository& repository, QObject*
 void TestInstructionsModel::setContent(InstructionsContent content)
 {
     m_content = std::move(content);
-    emit changed();
+    emit testIdChanged();
+    emit titleChanged();
+    emit subtitleChanged();
+    emit durationMinutesChanged();
+    emit showAdOnCompleteChanged();
+    emit sectionsChanged();
+    emit bulletsChanged();
 }
 
 void TestInstructionsModel::setTestId(const QString& id)
 {
-    m_content.id = id;
-    emit changed();
+    if (assignIfChanged(m_content.id, id))
+        emit testIdChanged();
 }
 
 void TestInstructionsModel::setTitle(const QString& title)
 {
-    m_content.title = title;
-    emit changed();
+    if (assignIfChanged(m_content.title, title))
+        emit titleChanged();
 }
 
 void TestInstructionsModel::setSubtitle(const QString& subtitle)
 {
-    m_content.subtitle = subtitle;
-    emit changed();
+    if (assignIfChanged(m_content.subtitle, subtitle))
+        emit subtitleChanged();
 }
 
 void TestInstructionsModel::setDurationMinutes(int minutes)
 {
-    m_content.durationMinutes = minutes;
-    emit changed();
+    if (!assignIfChanged(m_content.durationMinutes, qint64(minutes)))
+        return;
+    emit durationMinutesChanged();
+    emit bulletsChanged();
 }
 
 void TestInstructionsModel::setShowAdOnComplete(bool show)
 {
-    m_content.showAdOnComplete = show;
-    emit changed();
+    if (assignIfChanged(m_content.showAdOnComplete, show))
+        emit showAdOnCompleteChanged();
 }
 
 QVariantList TestInstructionsModel::sectionsForQml() const
@@ -103,53 +103,45 @@ void TestInstructionsModel::setSectionsFromQml(const QVariantList& sections)
         section.questionIds = map.value(QStringLiteral("questionIds")).toStringList();
         m_content.sections.push_back(std::move(section));
     }
-    emit changed();
+    emit sectionsChanged();
+    emit bulletsChanged();
 }
 
 QStringList TestInstructionsModel::bullets() const
 {
     return {
-        QStringLiteral("Duration: %1 minutes, %2 questions total.")
+        tr("Duration: %1 minutes, %2 questions total.")
             .arg(m_content.durationMinutes)
             .arg(TestSection::totalQuestions(m_content.sections)),
-        QStringLiteral("+4 marks for each correct answer, -1 for each incorrect answer."),
-        QStringLiteral("Unattempted questions get 0 marks — no negative marking for skipping."),
-        QStringLiteral("The test auto-submits when time runs out."),
-        QStringLiteral("You can navigate freely between questions using the palette."),
+        tr("+4 marks for each correct answer, -1 for each incorrect answer."),
+        tr("Unattempted questions get 0 marks — no negative marking for skipping."),
+        tr("The test auto-submits when time runs out."),
+        tr("You can navigate freely between questions using the palette."),
     };
 }
 
-void TestInstructionsModel::start()
+void TestInstructionsModel::runStart()
 {
-    runDetached(startTest(), "Starting the test");
+    runDetached(start(), "Starting the test");
 }
 
-QCoro::Task<void> TestInstructionsModel::startTest()
+QCoro::Task<void> TestInstructionsModel::start()
 {
     if (m_busy)
         co_return;
-    QPointer<TestInstructionsModel> self(this);
-    m_busy = true;
-    emit changed();
-    QuizLaunch launch;
-    bool failed = false;
-    try {
-        QCoro::Task<QuizLaunch> resolving = resolveTestQuiz(m_repository, m_content);
-        QuizLaunch resolved = co_await std::move(resolving);
-        launch = std::move(resolved);
-    } catch (const std::exception& error) {
+    BusyGuard busy(this, &TestInstructionsModel::m_busy, &TestInstructionsModel::busyChanged);
+    QCoro::Task<Outcome<QuizLaunch>> resolving = attempt(resolveTestQuiz(m_repository, m_content));
+    Outcome<QuizLaunch> outcome = co_await std::move(resolving);
+    if (!busy.ownerAlive())
+        co_return;
+    busy.release();
+    if (!outcome.succeeded()) {
         // The sheet stays as it is; nothing is shown.
-        qCWarning(instructionsLog) << "Reading the questions failed:" << error.what();
-        failed = true;
+        qCWarning(lcQuiz) << "Reading the questions failed:" << outcome.failure;
+        co_return;
     }
-    if (!self)
-        co_return;
-    self->m_busy = false;
-    emit self->changed();
-    if (failed)
-        co_return;
-    if (launch.config)
-        emit self->quizReady(QuizSessionModel::open(std::move(*launch.config)));
+    if (outcome.value->config)
+        emit quizReady(QuizSessionModel::open(std::move(*outcome.value->config)));
     else
-        emit self->message(launch.message);
+        emit message(outcome.value->message);
 }

@@ -2,6 +2,7 @@
 
 #include "data/models/test_section.h"
 #include "features/quizengine/models/quiz_launch.h"
+#include "features/quizengine/quiz_session_model.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class JeeRepository;
-#include "features/quizengine/quiz_session_model.h"
 
 // The arguments of the instructions sheet, unchanged.
 struct InstructionsContent {
@@ -29,15 +29,16 @@ QCoro::Task<QuizLaunch> resolveTestQuiz(JeeRepository& repository, InstructionsC
 class TestInstructionsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString testId READ testId WRITE setTestId NOTIFY changed)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
-    Q_PROPERTY(QString subtitle READ subtitle WRITE setSubtitle NOTIFY changed)
-    Q_PROPERTY(int durationMinutes READ durationMinutes WRITE setDurationMinutes NOTIFY changed)
-    Q_PROPERTY(bool showAdOnComplete READ showAdOnComplete WRITE setShowAdOnComplete NOTIFY changed)
+    Q_PROPERTY(QString testId READ testId WRITE setTestId NOTIFY testIdChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString subtitle READ subtitle WRITE setSubtitle NOTIFY subtitleChanged)
+    Q_PROPERTY(int durationMinutes READ durationMinutes WRITE setDurationMinutes NOTIFY durationMinutesChanged)
+    Q_PROPERTY(bool showAdOnComplete READ showAdOnComplete WRITE setShowAdOnComplete NOTIFY showAdOnCompleteChanged)
     // [{ subjectId, subjectName, questionIds }]
-    Q_PROPERTY(QVariantList sections READ sectionsForQml WRITE setSectionsFromQml NOTIFY changed)
-    Q_PROPERTY(QStringList bullets READ bullets NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QVariantList sections READ sectionsForQml WRITE setSectionsFromQml NOTIFY sectionsChanged)
+    // Derived from the duration and the sections.
+    Q_PROPERTY(QStringList bullets READ bullets NOTIFY bulletsChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit TestInstructionsModel(QObject* parent = nullptr);
@@ -61,11 +62,19 @@ public:
     QStringList bullets() const;
     bool busy() const { return m_busy; }
 
-    Q_INVOKABLE void start();
-    QCoro::Task<void> startTest();
+    // Starts the test; the outcome arrives by quizReady() or message().
+    Q_INVOKABLE void runStart();
+    QCoro::Task<void> start();
 
 signals:
-    void changed();
+    void testIdChanged();
+    void titleChanged();
+    void subtitleChanged();
+    void durationMinutesChanged();
+    void showAdOnCompleteChanged();
+    void sectionsChanged();
+    void bulletsChanged();
+    void busyChanged();
     void quizReady(QuizSessionModel* session);
     void message(const QString& text);
 

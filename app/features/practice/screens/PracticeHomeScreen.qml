@@ -9,30 +9,23 @@ Page {
     id: page
     objectName: "practiceHomeScreen"
 
-    // The page stack that quizzes open on; a tab inside the shell passes the root stack.
-    property var pageStack: StackView.view
+    // Still set by the shell; quizzes open through Navigation.
+    property var pageStack: null
     property bool showBack: false
+    readonly property int columnMaxWidth: 860
 
     background: Rectangle { color: Theme.pageBackground }
 
     PracticeHomeModel {
         id: practice
-        onQuizReady: (session) => {
-            if (page.pageStack)
-                page.pageStack.push(quizPage, { session: session })
-        }
+        onQuizReady: (session) => Navigation.push(Navigation.Quiz, { session: session })
         onMessage: (text) => toast.show(text)
     }
 
-    Component {
-        id: quizPage
-        QuizScreen {}
-    }
-
     header: PageTopBar {
-        title: "Chapter-wise Practice"
+        title: qsTr("Chapter-wise Practice")
         showBack: page.showBack
-        onBackClicked: page.StackView.view.pop()
+        onBackClicked: Navigation.back()
     }
 
     BusyIndicator {
@@ -51,7 +44,7 @@ Page {
             objectName: "practiceBanner"
             Layout.fillWidth: true
             Layout.margins: 16
-            Layout.maximumWidth: 860
+            Layout.maximumWidth: page.columnMaxWidth
             Layout.alignment: Qt.AlignHCenter
             implicitHeight: bannerRow.implicitHeight + 24
             radius: AppTheme.cardRadius
@@ -64,7 +57,7 @@ Page {
                 MaterialIcon { name: "emoji_events"; size: 22; color: AppTheme.orange }
                 Label {
                     Layout.fillWidth: true
-                    text: "Every attempt updates your All India Ranking on the monthly leaderboard."
+                    text: qsTr("Every attempt updates your All India Ranking on the monthly leaderboard.")
                     wrapMode: Text.Wrap
                     color: Theme.text
                     font.pixelSize: 13
@@ -75,7 +68,7 @@ Page {
         ListView {
             objectName: "subjectChips"
             Layout.fillWidth: true
-            Layout.maximumWidth: 860
+            Layout.maximumWidth: page.columnMaxWidth
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 40
             Layout.leftMargin: 16
@@ -85,13 +78,14 @@ Page {
             clip: true
             model: practice.subjects
             delegate: SubjectChip {
-                required property var modelData
-                objectName: "subjectChip_" + modelData.id
+                id: subjectChip
+                required subjectId
+                required property string name
+                objectName: "subjectChip_" + subjectChip.subjectId
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                subjectId: modelData.id
-                label: modelData.name
-                selected: practice.selectedSubjectId === modelData.id
-                onClicked: practice.selectedSubjectId = modelData.id
+                label: subjectChip.name
+                selected: practice.selectedSubjectId === subjectChip.subjectId
+                onClicked: practice.selectedSubjectId = subjectChip.subjectId
             }
         }
 
@@ -109,19 +103,22 @@ Page {
             ScrollBar.vertical: ScrollBar {}
             delegate: Item {
                 id: chapterEntry
-                required property var modelData
-                required property int index
+                required property string chapterId
+                required property string name
+                required property string detail
+                required property color color
+                required property string icon
                 width: chapterList.width
                 height: 76
 
                 AbstractButton {
                     id: card
-                    objectName: "chapterCard_" + chapterEntry.modelData.id
-                    width: Math.min(chapterList.width - 32, 860)
+                    objectName: "chapterCard_" + chapterEntry.chapterId
+                    width: Math.min(chapterList.width - 32, page.columnMaxWidth)
                     x: (chapterList.width - width) / 2
                     height: parent.height
-                    Accessible.name: chapterEntry.modelData.name + ", " + chapterEntry.modelData.detail
-                    onClicked: practice.startChapter(chapterEntry.modelData.id)
+                    Accessible.name: chapterEntry.name + ", " + chapterEntry.detail
+                    onClicked: practice.runStartChapter(chapterEntry.chapterId)
                     background: Rectangle {
                         radius: AppTheme.cardRadius
                         color: card.hovered ? Qt.tint(Theme.surface, Qt.rgba(0.1, 0.24, 0.56, 0.04)) : Theme.surface
@@ -134,11 +131,11 @@ Page {
                             Layout.preferredWidth: 44
                             Layout.preferredHeight: 44
                             radius: 12
-                            readonly property color tone: chapterEntry.modelData.color
+                            readonly property color tone: chapterEntry.color
                             color: Qt.rgba(tone.r, tone.g, tone.b, 0.14)
                             MaterialIcon {
                                 anchors.centerIn: parent
-                                name: chapterEntry.modelData.icon
+                                name: chapterEntry.icon
                                 size: 22
                                 color: parent.tone
                             }
@@ -148,7 +145,7 @@ Page {
                             spacing: 2
                             Label {
                                 Layout.fillWidth: true
-                                text: chapterEntry.modelData.name
+                                text: chapterEntry.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: 15
@@ -157,7 +154,7 @@ Page {
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: chapterEntry.modelData.detail
+                                text: chapterEntry.detail
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: 12
@@ -165,17 +162,16 @@ Page {
                             }
                         }
                         Button {
-                            objectName: "startChapterButton_" + chapterEntry.modelData.id
+                            objectName: "startChapterButton_" + chapterEntry.chapterId
                             Layout.rightMargin: 12
-                            text: "Start"
-                            font.capitalization: Font.MixedCase
+                            text: qsTr("Start")
                             font.weight: Font.DemiBold
                             enabled: !practice.busy
                             Material.background: Theme.dark ? "#2A3A66" : "#E1E8F8"
                             Material.foreground: Theme.dark ? "white" : AppTheme.navy
                             Material.elevation: 0
-                            Accessible.name: "Start " + chapterEntry.modelData.name
-                            onClicked: practice.startChapter(chapterEntry.modelData.id)
+                            Accessible.name: qsTr("Start ") + chapterEntry.name
+                            onClicked: practice.runStartChapter(chapterEntry.chapterId)
                         }
                     }
                 }

@@ -15,13 +15,13 @@ Item {
     implicitHeight: 180
     // 1, 2 or 5 times a power of ten, about four steps over the range.
     readonly property real tickStep: {
-        const raw = Math.max(1, (rangeTop - rangeBottom) / 4)
+        const raw = Math.max(1, (chartBox.rangeTop - chartBox.rangeBottom) / 4)
         const power = Math.pow(10, Math.floor(Math.log(raw) / Math.LN10))
         const scaled = raw / power
         return (scaled <= 1 ? 1 : scaled <= 2 ? 2 : scaled <= 5 ? 5 : 10) * power
     }
     Accessible.role: Accessible.Chart
-    Accessible.name: "Subject-wise score: " + bars.map(b => b.label + " " + Math.round(b.marks)).join(", ")
+    Accessible.name: qsTr("Subject-wise score: ") + chartBox.bars.map(b => b.label + " " + Math.round(b.marks)).join(", ")
 
     ChartView {
         id: chart
@@ -70,6 +70,7 @@ Item {
     // One BarSet per subject so each bar keeps its own colour; a set holds zero off its own slot.
     function rebuild() {
         series.clear()
+        const bars = chartBox.bars
         for (let i = 0; i < bars.length; ++i) {
             const values = bars.map((b, k) => k === i ? b.marks : 0)
             const set = series.append(bars[i].label, values)
@@ -77,6 +78,6 @@ Item {
             set.borderColor = bars[i].color
         }
     }
-    onBarsChanged: rebuild()
-    Component.onCompleted: rebuild()
+    onBarsChanged: chartBox.rebuild()
+    Component.onCompleted: chartBox.rebuild()
 }

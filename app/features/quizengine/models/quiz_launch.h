@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_config.h"
+#include "features/quizengine/models/quiz_config.h"
 
 #include <optional>
 

@@ -13,25 +13,20 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     focus: true
-    Keys.onEscapePressed: if (StackView.view) StackView.view.pop()
+    Keys.onEscapePressed: Navigation.back()
 
     header: PageTopBar {
-        title: "Result & Analysis"
+        title: qsTr("Result & Analysis")
         Button {
             objectName: "resultDoneButton"
-            text: "Done"
+            text: qsTr("Done")
             flat: true
-            font.capitalization: Font.MixedCase
             font.weight: Font.DemiBold
             Material.foreground: "white"
-            Accessible.name: "Done"
+            Accessible.name: qsTr("Done")
+            // Back to where the quiz was opened from, however deep the stack.
             onClicked: page.StackView.view.pop(null)
         }
-    }
-
-    Component {
-        id: reviewPage
-        ReviewAnswersScreen {}
     }
 
     Flickable {
@@ -45,7 +40,7 @@ Page {
 
         ColumnLayout {
             id: column
-            width: Math.min(body.width - 32, 760)
+            width: Math.min(body.width - 32, AppTheme.contentMaxWidth)
             x: (body.width - width) / 2
             y: 20
             spacing: 14
@@ -91,27 +86,28 @@ Page {
                         Layout.topMargin: 14
                         Repeater {
                             model: page.result ? [
-                                { label: "Percentile", value: page.result.percentileText },
-                                { label: "Est. AIR", value: page.result.rankText },
-                                { label: "Accuracy", value: page.result.accuracyText }
+                                { name: "Percentile", label: qsTr("Percentile"), value: page.result.percentileText },
+                                { name: "Est. AIR", label: qsTr("Est. AIR"), value: page.result.rankText },
+                                { name: "Accuracy", label: qsTr("Accuracy"), value: page.result.accuracyText }
                             ] : []
                             delegate: Column {
+                                id: heroStat
                                 required property var modelData
-                                objectName: "heroStat" + modelData.label
+                                objectName: "heroStat" + heroStat.modelData.name
                                 width: heroRow.width / 3
                                 spacing: 2
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: modelData.label + " " + modelData.value
+                                Accessible.name: heroStat.modelData.label + " " + heroStat.modelData.value
                                 Label {
-                                    width: parent.width
-                                    text: modelData.value
+                                    width: heroStat.width
+                                    text: heroStat.modelData.value
                                     elide: Text.ElideRight
                                     font.pixelSize: 20
                                     font.weight: Font.Bold
                                     color: "white"
                                 }
                                 Label {
-                                    text: modelData.label
+                                    text: heroStat.modelData.label
                                     font.pixelSize: 12
                                     color: Qt.rgba(1, 1, 1, 0.8)
                                 }
@@ -126,13 +122,14 @@ Page {
                 spacing: 10
                 Repeater {
                     model: page.result ? [
-                        { label: "Correct", count: page.result.correctCount, tone: AppTheme.green, icon: "check_circle" },
-                        { label: "Wrong", count: page.result.wrongCount, tone: AppTheme.red, icon: "cancel" },
-                        { label: "Skipped", count: page.result.unattemptedCount, tone: AppTheme.grey, icon: "remove_circle" }
+                        { name: "Correct", label: qsTr("Correct"), count: page.result.correctCount, tone: AppTheme.green, icon: "check_circle" },
+                        { name: "Wrong", label: qsTr("Wrong"), count: page.result.wrongCount, tone: AppTheme.red, icon: "cancel" },
+                        { name: "Skipped", label: qsTr("Skipped"), count: page.result.unattemptedCount, tone: AppTheme.grey, icon: "remove_circle" }
                     ] : []
                     delegate: Rectangle {
+                        id: countTile
                         required property var modelData
-                        objectName: "countTile" + modelData.label
+                        objectName: "countTile" + countTile.modelData.name
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: 104
@@ -140,21 +137,21 @@ Page {
                         color: Theme.surface
                         border.color: Theme.divider
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.label + " " + modelData.count
+                        Accessible.name: countTile.modelData.label + " " + countTile.modelData.count
                         ColumnLayout {
                             anchors.centerIn: parent
                             spacing: 2
-                            MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: modelData.icon; size: 26; color: modelData.tone }
+                            MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: countTile.modelData.icon; size: 26; color: countTile.modelData.tone }
                             Label {
                                 Layout.alignment: Qt.AlignHCenter
-                                text: modelData.count
+                                text: countTile.modelData.count
                                 font.pixelSize: 22
                                 font.weight: Font.Bold
                                 color: Theme.text
                             }
                             Label {
                                 Layout.alignment: Qt.AlignHCenter
-                                text: modelData.label
+                                text: countTile.modelData.label
                                 font.pixelSize: 12
                                 color: Theme.secondaryText
                             }
@@ -188,7 +185,7 @@ Page {
             SectionHeader {
                 visible: page.result && page.result.showChart
                 Layout.topMargin: 6
-                title: "Subject-wise score"
+                title: qsTr("Subject-wise score")
             }
             Rectangle {
                 visible: page.result && page.result.showChart
@@ -215,25 +212,24 @@ Page {
                 Layout.topMargin: 6
                 implicitHeight: 52
                 flat: true
-                text: "Review answers && explanations"
-                font.capitalization: Font.MixedCase
-                Accessible.name: "Review answers and explanations"
-                onClicked: page.StackView.view.push(reviewPage, { result: page.result })
+                text: qsTr("Review answers && explanations")
+                Accessible.name: qsTr("Review answers and explanations")
+                onClicked: Navigation.push(Navigation.AnswerReview, { result: page.result })
                 background: Rectangle {
                     radius: AppTheme.buttonRadius
                     color: parent.hovered ? Qt.rgba(0.1, 0.24, 0.56, 0.06) : "transparent"
                     border.width: AppTheme.outlinedBorderWidth
-                    border.color: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                    border.color: Theme.emphasis
                 }
                 contentItem: Item { Row {
                     spacing: 8
                     anchors.centerIn: parent
-                    MaterialIcon { name: "checklist"; size: 20; color: Theme.dark ? "#9DB4F0" : AppTheme.navy; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "checklist"; size: 20; color: Theme.emphasis; anchors.verticalCenter: parent.verticalCenter }
                     Text {
-                        text: "Review answers & explanations"
+                        text: qsTr("Review answers & explanations")
                         font.pixelSize: AppTheme.buttonLabelSize
                         font.weight: Font.DemiBold
-                        color: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                        color: Theme.emphasis
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 } }

@@ -14,12 +14,12 @@ Page {
 
     background: Rectangle { color: Theme.pageBackground }
     focus: true
-    Keys.onEscapePressed: page.StackView.view.pop()
+    Keys.onEscapePressed: Navigation.back()
 
     header: PageTopBar {
-        title: "Review Answers"
+        title: qsTr("Review Answers")
         showBack: true
-        onBackClicked: page.StackView.view.pop()
+        onBackClicked: Navigation.back()
     }
 
     ListView {
@@ -30,31 +30,36 @@ Page {
         spacing: 12
         topMargin: 16
         bottomMargin: 24
-        model: page.result ? page.result.reviewItems : []
+        model: page.result ? page.result.reviewItems : null
         ScrollBar.vertical: ScrollBar {}
 
         delegate: Item {
             id: entry
-            required property var modelData
             required property int index
-            readonly property string status: modelData.status
-            readonly property bool bookmarked: page.bookmarks.indexOf(modelData.questionId) >= 0
-            readonly property color statusColor: status === "correct" ? AppTheme.green
-                                               : status === "wrong" ? AppTheme.red : AppTheme.grey
+            required property string number
+            required property string questionId
+            required property string subjectId
+            required property string text
+            required property int status
+            required property var options
+            required property string explanation
+            readonly property bool bookmarked: page.bookmarks.indexOf(entry.questionId) >= 0
+            readonly property color statusColor: entry.status === QuizReviewModel.Correct ? AppTheme.green
+                                               : entry.status === QuizReviewModel.Wrong ? AppTheme.red : AppTheme.grey
             width: list.width
             height: card.height
 
             Rectangle {
                 id: card
                 objectName: "reviewCard" + entry.index
-                width: Math.min(list.width - 32, 760)
+                width: Math.min(list.width - 32, AppTheme.contentMaxWidth)
                 x: (list.width - width) / 2
                 height: content.implicitHeight + 32
                 radius: AppTheme.cardRadius
                 color: Theme.surface
                 border.width: 1.2
                 border.color: Qt.rgba(entry.statusColor.r, entry.statusColor.g, entry.statusColor.b,
-                                      entry.status === "unattempted" ? 0.3 : 0.4)
+                                      entry.status === QuizReviewModel.Unattempted ? 0.3 : 0.4)
 
                 ColumnLayout {
                     id: content
@@ -67,37 +72,36 @@ Page {
                     RowLayout {
                         Layout.fillWidth: true
                         SubjectChip {
-                            subjectId: entry.modelData.subjectId
-                            label: entry.modelData.number
+                            subjectId: entry.subjectId
+                            label: entry.number
                             focusPolicy: Qt.NoFocus
                         }
                         Item { Layout.fillWidth: true }
-                        ToolButton {
+                        IconToolButton {
                             objectName: "reviewBookmarkButton" + entry.index
                             implicitWidth: 40
                             implicitHeight: 40
-                            text: entry.bookmarked ? "bookmark" : "bookmark_border"
-                            font.family: AppTheme.iconFontFamily
+                            icon: entry.bookmarked ? "bookmark" : "bookmark_border"
+                            label: entry.bookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark question")
+                            showToolTip: true
                             font.pixelSize: 22
-                            font.capitalization: Font.MixedCase
                             Material.foreground: entry.bookmarked ? AppTheme.orange : Theme.secondaryText
-                            ToolTip.visible: hovered
-                            ToolTip.text: Accessible.name
-                            Accessible.name: entry.bookmarked ? "Remove bookmark" : "Bookmark question"
-                            onClicked: UserProgressProvider.runToggleBookmark(entry.modelData.questionId)
+                            onClicked: UserProgressProvider.runToggleBookmark(entry.questionId)
                         }
                         MaterialIcon {
                             objectName: "reviewStatus" + entry.index
-                            name: entry.status === "correct" ? "check_circle" : entry.status === "wrong" ? "cancel" : "remove_circle"
+                            name: entry.status === QuizReviewModel.Correct ? "check_circle"
+                                : entry.status === QuizReviewModel.Wrong ? "cancel" : "remove_circle"
                             size: 24
                             color: entry.statusColor
                             Accessible.ignored: false
-                            Accessible.name: entry.status
+                            Accessible.name: entry.status === QuizReviewModel.Correct ? qsTr("correct")
+                                : entry.status === QuizReviewModel.Wrong ? qsTr("wrong") : qsTr("unattempted")
                         }
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: entry.modelData.text
+                        text: entry.text
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 16
@@ -105,62 +109,65 @@ Page {
                         color: Theme.text
                     }
                     Repeater {
-                        model: entry.modelData.options
+                        model: entry.options
                         delegate: Rectangle {
+                            id: optionRow
                             required property var modelData
-                            readonly property color tone: modelData.marking === "correct" ? AppTheme.green
-                                                         : modelData.marking === "wrong" ? AppTheme.red : AppTheme.grey
+                            readonly property int marking: optionRow.modelData.marking
+                            readonly property color tone: optionRow.marking === QuizReviewModel.RightOption ? AppTheme.green
+                                                         : optionRow.marking === QuizReviewModel.WrongChoice ? AppTheme.red : AppTheme.grey
                             Layout.fillWidth: true
                             implicitHeight: Math.max(44, optionLabel.implicitHeight + 20)
                             radius: 10
-                            color: modelData.marking === "plain" ? "transparent" : Qt.rgba(tone.r, tone.g, tone.b, 0.1)
+                            color: optionRow.marking === QuizReviewModel.Plain ? "transparent" : Qt.rgba(optionRow.tone.r, optionRow.tone.g, optionRow.tone.b, 0.1)
                             border.width: 1
-                            border.color: modelData.marking === "plain" ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : tone
+                            border.color: optionRow.marking === QuizReviewModel.Plain ? Qt.rgba(optionRow.tone.r, optionRow.tone.g, optionRow.tone.b, 0.2) : optionRow.tone
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: modelData.letter + ": " + modelData.text
-                                             + (modelData.marking === "correct" ? ", correct answer" : modelData.marking === "wrong" ? ", your answer, wrong" : "")
+                            Accessible.name: optionRow.modelData.letter + ": " + optionRow.modelData.text
+                                             + (optionRow.marking === QuizReviewModel.RightOption ? qsTr(", correct answer")
+                                                : optionRow.marking === QuizReviewModel.WrongChoice ? qsTr(", your answer, wrong") : "")
                             RowLayout {
                                 anchors.fill: parent
                                 anchors.leftMargin: 12
                                 anchors.rightMargin: 12
                                 spacing: 10
                                 Label {
-                                    text: modelData.letter
+                                    text: optionRow.modelData.letter
                                     font.weight: Font.Bold
                                     color: Theme.text
                                 }
                                 Label {
                                     id: optionLabel
                                     Layout.fillWidth: true
-                                    text: modelData.text
+                                    text: optionRow.modelData.text
                                     textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
                                     color: Theme.text
                                 }
                                 MaterialIcon {
-                                    visible: modelData.marking !== "plain"
-                                    name: modelData.marking === "correct" ? "check" : "close"
+                                    visible: optionRow.marking !== QuizReviewModel.Plain
+                                    name: optionRow.marking === QuizReviewModel.RightOption ? "check" : "close"
                                     size: 20
-                                    color: parent.parent.tone
+                                    color: optionRow.tone
                                 }
                             }
                         }
                     }
                     Rectangle {
-                        visible: entry.modelData.explanation !== ""
+                        visible: entry.explanation !== ""
                         Layout.fillWidth: true
                         implicitHeight: 1
                         color: Theme.divider
                     }
                     RowLayout {
                         objectName: "explanation" + entry.index
-                        visible: entry.modelData.explanation !== ""
+                        visible: entry.explanation !== ""
                         Layout.fillWidth: true
                         spacing: 8
                         MaterialIcon { Layout.alignment: Qt.AlignTop; name: "lightbulb"; size: 20; color: AppTheme.orange }
                         Label {
                             Layout.fillWidth: true
-                            text: entry.modelData.explanation
+                            text: entry.explanation
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             color: Theme.secondaryText

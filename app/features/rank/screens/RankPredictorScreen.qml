@@ -10,7 +10,8 @@ Page {
     objectName: "rankPredictorScreen"
 
     property bool showBackButton: false
-    property var pageStack: StackView.view
+    // Still set by the shell; the college page opens through Navigation.
+    property var pageStack: null
 
     background: Rectangle { color: Theme.pageBackground }
 
@@ -19,15 +20,10 @@ Page {
         onFailed: (message) => toast.show(message)
     }
 
-    Component {
-        id: collegePage
-        PlainTitledPage { title: "College Predictor"; showBack: true }
-    }
-
     header: PageTopBar {
-        title: "JEE Rank Predictor"
+        title: qsTr("JEE Rank Predictor")
         showBack: page.showBackButton
-        onBackClicked: page.StackView.view.pop()
+        onBackClicked: Navigation.back()
     }
 
     Flickable {
@@ -60,7 +56,7 @@ Page {
                     MaterialIcon { Layout.alignment: Qt.AlignTop; name: "info"; size: 20; color: "#B7791F" }
                     Label {
                         Layout.fillWidth: true
-                        text: "Estimate only — based on a locally modeled reference curve, not official NTA data."
+                        text: qsTr("Estimate only — based on a locally modeled reference curve, not official NTA data.")
                         wrapMode: Text.Wrap
                         color: Theme.text
                         font.pixelSize: 13
@@ -68,7 +64,7 @@ Page {
                 }
             }
 
-            SectionHeader { Layout.fillWidth: true; title: "Expected marks (out of 300)" }
+            SectionHeader { Layout.fillWidth: true; title: qsTr("Expected marks (out of 300)") }
             RowLayout {
                 Layout.fillWidth: true
                 Slider {
@@ -80,8 +76,8 @@ Page {
                     stepSize: 5
                     snapMode: Slider.SnapAlways
                     value: predictor.marks
-                    Accessible.name: "Expected marks"
-                    Material.accent: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                    Accessible.name: qsTr("Expected marks")
+                    Material.accent: Theme.emphasis
                     onMoved: predictor.marks = value
                     ToolTip {
                         parent: marksSlider.handle
@@ -100,7 +96,7 @@ Page {
                 }
             }
 
-            SectionHeader { Layout.fillWidth: true; title: "Category" }
+            SectionHeader { Layout.fillWidth: true; title: qsTr("Category") }
             Flow {
                 Layout.fillWidth: true
                 spacing: 8
@@ -109,14 +105,14 @@ Page {
                     delegate: AbstractButton {
                         id: chip
                         required property string modelData
-                        readonly property bool chosen: predictor.category === modelData
-                        objectName: "categoryChip_" + modelData
+                        readonly property bool chosen: predictor.category === chip.modelData
+                        objectName: "categoryChip_" + chip.modelData
                         implicitWidth: chipText.implicitWidth + 32
                         implicitHeight: 36
-                        Accessible.name: modelData
+                        Accessible.name: chip.modelData
                         Accessible.role: Accessible.RadioButton
-                        Accessible.checked: chosen
-                        onClicked: predictor.category = modelData
+                        Accessible.checked: chip.chosen
+                        onClicked: predictor.category = chip.modelData
                         background: Rectangle {
                             radius: 18
                             color: chip.chosen ? AppTheme.navy : Theme.chipBackground
@@ -144,10 +140,9 @@ Page {
                 enabled: !predictor.busy
                 highlighted: true
                 Material.accent: AppTheme.navy
-                text: "Predict my rank"
-                font.capitalization: Font.MixedCase
-                Accessible.name: "Predict my rank"
-                onClicked: predictor.predict()
+                text: qsTr("Predict my rank")
+                Accessible.name: qsTr("Predict my rank")
+                onClicked: predictor.runPredict()
                 contentItem: Item {
                     Row {
                         anchors.centerIn: parent
@@ -160,7 +155,7 @@ Page {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         MaterialIcon { visible: !predictor.busy; name: "query_stats"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: "Predict my rank"; color: "white"; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: qsTr("Predict my rank"); color: "white"; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
             }
@@ -181,7 +176,7 @@ Page {
                     anchors.fill: parent
                     anchors.margins: 20
                     spacing: 4
-                    Label { text: "Estimated All India Rank"; color: Qt.rgba(1, 1, 1, 0.8); font.pixelSize: 14 }
+                    Label { text: qsTr("Estimated All India Rank"); color: Qt.rgba(1, 1, 1, 0.8); font.pixelSize: 14 }
                     Label { objectName: "rankText"; text: predictor.rankText; color: "white"; font.pixelSize: 40; font.weight: Font.Black }
                     Label { objectName: "percentileLine"; text: predictor.percentileLine; color: Qt.rgba(1, 1, 1, 0.85); font.pixelSize: 14 }
                 }
@@ -192,22 +187,21 @@ Page {
                 Layout.fillWidth: true
                 implicitHeight: 50
                 flat: true
-                text: "See possible colleges"
-                font.capitalization: Font.MixedCase
-                Accessible.name: "See possible colleges"
-                onClicked: if (page.pageStack) page.pageStack.push(collegePage)
+                text: qsTr("See possible colleges")
+                Accessible.name: qsTr("See possible colleges")
+                onClicked: Navigation.push(Navigation.Placeholder, { title: qsTr("College Predictor") })
                 background: Rectangle {
                     radius: AppTheme.buttonRadius
                     color: "transparent"
                     border.width: AppTheme.outlinedBorderWidth
-                    border.color: Theme.dark ? "#9DB4F0" : AppTheme.navy
+                    border.color: Theme.emphasis
                 }
                 contentItem: Item {
                     Row {
                         anchors.centerIn: parent
                         spacing: 8
-                        MaterialIcon { name: "school"; size: 20; color: Theme.dark ? "#9DB4F0" : AppTheme.navy; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: "See possible colleges"; color: Theme.dark ? "#9DB4F0" : AppTheme.navy; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                        MaterialIcon { name: "school"; size: 20; color: Theme.emphasis; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: qsTr("See possible colleges"); color: Theme.emphasis; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
             }

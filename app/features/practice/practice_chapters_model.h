@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/models/chapter.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+// The chapters of the chosen subject, in file order. Another subject is another list, so a
+// change of subject fills it anew.
+class PracticeChaptersModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the practice tab")
+
+public:
+    enum Role {
+        ChapterIdRole = Qt::UserRole + 1,
+        NameRole,
+        DetailRole, // "25 MCQs · Hard"
+        SubjectIdRole,
+        ColorRole,
+        IconRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setChapters(std::vector<Chapter> chapters);
+
+    static QString detailOf(const Chapter& chapter);
+
+private:
+    std::vector<Chapter> m_chapters;
+};

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Veltrasa
+
+// A question over the quiz with a way back and a way on; confirmed() when the way on is taken.
+Dialog {
+    id: dialog
+
+    property string message
+    property string messageName
+    property string keepText
+    property string keepName
+    property string confirmText
+    property string confirmName
+
+    signal confirmed()
+
+    modal: true
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 48, AppTheme.formMaxWidth)
+    // A dialog stands outside the page's type and style.
+    font.capitalization: Font.MixedCase
+    Material.accent: Theme.emphasis
+    Material.background: Theme.surface
+
+    Label {
+        objectName: dialog.messageName
+        width: parent.width
+        text: dialog.message
+        wrapMode: Text.Wrap
+        color: Theme.text
+    }
+    footer: DialogButtonBox {
+        Button {
+            objectName: dialog.keepName
+            text: dialog.keepText
+            flat: true
+            Accessible.name: dialog.keepText
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: dialog.confirmName
+            text: dialog.confirmText
+            flat: true
+            Accessible.name: dialog.confirmText
+            onClicked: {
+                dialog.close()
+                dialog.confirmed()
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/models/test_section.h"
+#include "features/quizengine/models/quiz_launch.h"
+
+// The quiz that `heading` describes over `questions` in their order, or `emptyMessage` to show
+// instead when there are none.
+QuizLaunch buildQuizLaunch(QuizConfig heading, std::vector<Question> questions, const QString& emptyMessage);
+
+// The question ids of every section, in the test's order.
+QStringList sectionQuestionIds(const std::vector<TestSection>& sections);
