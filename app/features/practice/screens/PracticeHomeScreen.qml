@@ -10,7 +10,6 @@ Page {
     objectName: "practiceHomeScreen"
 
     // Still set by the shell; quizzes open through Navigation.
-    property var pageStack: null
     property bool showBack: false
     readonly property int columnMaxWidth: 860
 

@@ -11,7 +11,6 @@ Page {
 
     property bool showBackButton: false
     // Still set by the shell; the college page opens through Navigation.
-    property var pageStack: null
 
     background: Rectangle { color: Theme.pageBackground }
 
