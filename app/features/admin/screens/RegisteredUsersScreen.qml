@@ -82,7 +82,10 @@ Page {
         topMargin: 16
         bottomMargin: 24
         ScrollBar.vertical: ScrollBar {}
-        readonly property real columnWidth: Math.min(width - 32, AppTheme.contentMaxWidth)
+
+        // A card asks for the account's actions; the sheet lives outside the list's rows.
+        signal accountChosen(var account)
+        onAccountChosen: (account) => actionsSheet.openFor(account, users.viewerIsSuperAdmin)
 
         // Pulling the list down past its top reloads it.
         onDragEnded: {
@@ -91,17 +94,18 @@ Page {
         }
 
         header: Item {
-            width: list.width
+            id: top
+            width: ListView.view.width
             height: intro.implicitHeight + 14
             ColumnLayout {
                 id: intro
-                width: list.columnWidth
-                x: (list.width - width) / 2
+                width: Math.min(top.width - 32, AppTheme.contentMaxWidth)
+                x: (top.width - width) / 2
                 spacing: 4
                 Label {
                     objectName: "usersCount"
                     Layout.fillWidth: true
-                    text: users.countText
+                    text: top.ListView.view.model.countText
                     textFormat: Text.PlainText
                     color: Theme.text
                     font.pixelSize: 16
@@ -130,12 +134,12 @@ Page {
             required property string createdText
             required property var account
 
-            width: list.width
+            width: ListView.view.width
             height: card.implicitHeight
             UserCard {
                 id: card
-                width: list.columnWidth
-                x: (list.width - width) / 2
+                width: Math.min(entry.width - 32, AppTheme.contentMaxWidth)
+                x: (entry.width - width) / 2
                 email: entry.email
                 displayName: entry.displayName
                 initials: entry.initials
@@ -144,7 +148,7 @@ Page {
                 roleTagColor: entry.roleTagColor
                 tags: entry.tags
                 createdText: entry.createdText
-                onClicked: actionsSheet.openFor(entry.account, users.viewerIsSuperAdmin)
+                onClicked: entry.ListView.view.accountChosen(entry.account)
             }
         }
     }
