@@ -6,15 +6,16 @@ import Veltrasa
 // accessibility and its tool tip.
 ToolButton {
     id: button
-    property string icon: ""
+    // Not `icon`: that is the button's own (final) icon group.
+    property string iconName: ""
     property string label: ""
     property bool showToolTip: false
 
-    text: icon
+    text: button.iconName
     font.family: AppTheme.iconFontFamily
     font.pixelSize: 24
     font.capitalization: Font.MixedCase
-    Accessible.name: label
-    ToolTip.visible: showToolTip && hovered && label !== ""
-    ToolTip.text: label
+    Accessible.name: button.label
+    ToolTip.visible: button.showToolTip && button.hovered && button.label !== ""
+    ToolTip.text: button.label
 }
