@@ -20,7 +20,7 @@ ColumnLayout {
 
         IconToolButton {
             objectName: "quizBookmarkButton"
-            icon: topBar.session.currentBookmarked ? "bookmark" : "bookmark_border"
+            iconName: topBar.session.currentBookmarked ? "bookmark" : "bookmark_border"
             label: topBar.session.currentBookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark question")
             showToolTip: true
             Material.foreground: topBar.session.currentBookmarked ? AppTheme.orange : "white"

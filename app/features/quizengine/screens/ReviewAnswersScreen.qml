@@ -81,7 +81,7 @@ Page {
                             objectName: "reviewBookmarkButton" + entry.index
                             implicitWidth: 40
                             implicitHeight: 40
-                            icon: entry.bookmarked ? "bookmark" : "bookmark_border"
+                            iconName: entry.bookmarked ? "bookmark" : "bookmark_border"
                             label: entry.bookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark question")
                             showToolTip: true
                             font.pixelSize: 22
