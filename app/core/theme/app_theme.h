@@ -18,6 +18,7 @@ struct ThemeColors {
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor formAccent MEMBER formAccent CONSTANT)
     Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
+    Q_PROPERTY(QColor fieldBorder MEMBER fieldBorder CONSTANT)
 
 public:
     bool dark = false;
@@ -31,6 +32,7 @@ public:
     QColor secondaryText; // small print
     QColor formAccent;    // icons, links and focus of the account forms: dark green, sage on dark pages
     QColor emphasis;      // navy for selected tabs, outlined actions and accents: a light navy on dark pages
+    QColor fieldBorder;   // the outline of an input field without focus
 };
 
 // The app's two themes from one recipe, and the palette and sizes every page shares.
@@ -64,6 +66,12 @@ class AppTheme : public QObject {
     Q_PROPERTY(int sheetMaxWidth READ sheetMaxWidth CONSTANT)
     Q_PROPERTY(int wideLayoutMinWidth READ wideLayoutMinWidth CONSTANT)
     Q_PROPERTY(int messageDurationMs READ messageDurationMs CONSTANT)
+    Q_PROPERTY(QColor gold READ gold CONSTANT)
+    Q_PROPERTY(int formFieldHeight READ formFieldHeight CONSTANT)
+    Q_PROPERTY(int fieldRadius READ fieldRadius CONSTANT)
+    Q_PROPERTY(int formIconSize READ formIconSize CONSTANT)
+    Q_PROPERTY(int formTextSize READ formTextSize CONSTANT)
+    Q_PROPERTY(int captionSize READ captionSize CONSTANT)
 
 public:
     enum class Brightness { Light, Dark };
@@ -99,4 +107,10 @@ public:
     static int sheetMaxWidth() { return 560; }    // the rows of a bottom sheet
     static int wideLayoutMinWidth() { return 900; }
     static int messageDurationMs() { return 4000; }
+    static QColor gold() { return QColor(0xDE, 0xA3, 0x3E); } // the brand's second colour, beside dark green
+    static int formFieldHeight() { return 52; } // the account forms' fields and main button
+    static int fieldRadius() { return 14; }
+    static int formIconSize() { return 72; }    // the large icon over a code or recovery form
+    static int formTextSize() { return 15; }    // what a form types and says
+    static int captionSize() { return 13; }     // field labels, small errors and captions
 };
