@@ -17,6 +17,7 @@ QtObject {
     property color secondaryText: scheme.secondaryText
     property color formAccent: scheme.formAccent
     property color emphasis: scheme.emphasis
+    property color fieldBorder: scheme.fieldBorder
 
     Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on topBarText { ColorAnimation { duration: AppTheme.crossFadeMs } }
@@ -28,4 +29,5 @@ QtObject {
     Behavior on secondaryText { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on formAccent { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on emphasis { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    Behavior on fieldBorder { ColorAnimation { duration: AppTheme.crossFadeMs } }
 }

@@ -15,6 +15,7 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.secondaryText = QColor(0xA0, 0xA7, 0xC0);
         colors.formAccent = QColor(0x9C, 0xC7, 0xB8);
         colors.emphasis = QColor(0x9D, 0xB4, 0xF0);
+        colors.fieldBorder = QColor(0x3B, 0x43, 0x58);
     } else {
         colors.pageBackground = QColor(0xF6, 0xF7, 0xFB);
         colors.topBarText = QColor(0x1A, 0x1F, 0x36);
@@ -26,6 +27,7 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.secondaryText = grey();
         colors.formAccent = darkGreen();
         colors.emphasis = navy();
+        colors.fieldBorder = QColor(0xC9, 0xCF, 0xCB);
     }
     return colors;
 }

@@ -18,6 +18,7 @@ struct ThemeColors {
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor formAccent MEMBER formAccent CONSTANT)
     Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
+    Q_PROPERTY(QColor fieldBorder MEMBER fieldBorder CONSTANT)
 
 public:
     bool dark = false;
@@ -31,6 +32,7 @@ public:
     QColor secondaryText; // small print
     QColor formAccent;    // icons, links and focus of the account forms: dark green, sage on dark pages
     QColor emphasis;      // navy for selected tabs, outlined actions and accents: a light navy on dark pages
+    QColor fieldBorder;   // the outline of an input field without focus
 };
 
 // The app's two themes from one recipe, and the palette and sizes every page shares.
@@ -69,6 +71,12 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor onNavyMuted READ onNavyMuted CONSTANT)
     Q_PROPERTY(QColor onNavyHover READ onNavyHover CONSTANT)
     Q_PROPERTY(int sidebarWidth READ sidebarWidth CONSTANT)
+    Q_PROPERTY(QColor gold READ gold CONSTANT)
+    Q_PROPERTY(int formFieldHeight READ formFieldHeight CONSTANT)
+    Q_PROPERTY(int fieldRadius READ fieldRadius CONSTANT)
+    Q_PROPERTY(int formIconSize READ formIconSize CONSTANT)
+    Q_PROPERTY(int formTextSize READ formTextSize CONSTANT)
+    Q_PROPERTY(int captionSize READ captionSize CONSTANT)
 
 public:
     enum class Brightness { Light, Dark };
@@ -109,4 +117,10 @@ public:
     static QColor onNavyMuted() { return QColor::fromRgbF(1, 1, 1, 0.7f); }     // unselected sidebar entries
     static QColor onNavyHover() { return QColor::fromRgbF(1, 1, 1, 0.08f); }    // hovered controls on navy
     static int sidebarWidth() { return 280; }
+    static QColor gold() { return QColor(0xDE, 0xA3, 0x3E); } // the brand's second colour, beside dark green
+    static int formFieldHeight() { return 52; } // the account forms' fields and main button
+    static int fieldRadius() { return 14; }
+    static int formIconSize() { return 72; }    // the large icon over a code or recovery form
+    static int formTextSize() { return 15; }    // what a form types and says
+    static int captionSize() { return 13; }     // field labels, small errors and captions
 };

@@ -2,11 +2,9 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/failure_text.h"
 #include "features/auth/password_rules.h"
-
-#include <QPointer>
 
 ChangePasswordModel::ChangePasswordModel(QObject* parent)
     : ChangePasswordModel(*AuthProvider::instance(), parent)
@@ -22,22 +20,39 @@ ChangePasswordModel::ChangePasswordModel(AuthProvider& provider, QObject* parent
 void ChangePasswordModel::setCurrentPassword(const QString& password)
 {
     if (assignIfChanged(m_currentPassword, password))
-        emit changed();
+        emit currentPasswordChanged();
 }
 
 void ChangePasswordModel::setNewPassword(const QString& password)
 {
     if (assignIfChanged(m_newPassword, password))
-        emit changed();
+        emit newPasswordChanged();
 }
 
 void ChangePasswordModel::setConfirmation(const QString& confirmation)
 {
     if (assignIfChanged(m_confirmation, confirmation))
-        emit changed();
+        emit confirmationChanged();
 }
 
-void ChangePasswordModel::submit()
+void ChangePasswordModel::setError(const QString& error)
+{
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
+}
+
+bool ChangePasswordModel::showMessages(const QString& current, const QString& fresh, const QString& confirming)
+{
+    if (assignIfChanged(m_currentPasswordMessage, current))
+        emit currentPasswordMessageChanged();
+    if (assignIfChanged(m_newPasswordMessage, fresh))
+        emit newPasswordMessageChanged();
+    if (assignIfChanged(m_confirmationMessage, confirming))
+        emit confirmationMessageChanged();
+    return current.isEmpty() && fresh.isEmpty() && confirming.isEmpty();
+}
+
+void ChangePasswordModel::runChange()
 {
     runDetached(change(), "Changing the password");
 }
@@ -46,47 +61,28 @@ void ChangePasswordModel::clearMessages()
 {
     if (m_busy)
         return;
-    m_currentPasswordMessage.clear();
-    m_newPasswordMessage.clear();
-    m_confirmationMessage.clear();
-    m_error.clear();
-    emit changed();
+    showMessages({}, {}, {});
+    setError({});
 }
 
 QCoro::Task<void> ChangePasswordModel::change()
 {
     if (m_busy)
         co_return;
-    m_currentPasswordMessage = PasswordRules::currentPassword(m_currentPassword);
-    m_newPasswordMessage = PasswordRules::newPassword(m_newPassword);
-    m_confirmationMessage = PasswordRules::confirmation(m_newPassword, m_confirmation);
-    if (!m_currentPasswordMessage.isEmpty() || !m_newPasswordMessage.isEmpty() || !m_confirmationMessage.isEmpty()) {
-        emit changed();
+    if (!showMessages(PasswordRules::currentPassword(m_currentPassword), PasswordRules::newPassword(m_newPassword),
+            PasswordRules::confirmation(m_newPassword, m_confirmation)))
         co_return;
-    }
 
-    QPointer<ChangePasswordModel> self(this);
-    m_busy = true;
-    m_error.clear();
-    emit changed();
-
-    bool done = false;
-    QString failure;
-    try {
-        // Both passwords go as typed: spaces are part of them.
-        QCoro::Task<void> changing = m_provider.changePassword(m_currentPassword, m_newPassword);
-        co_await std::move(changing);
-        done = true;
-    } catch (const std::exception& error) {
-        failure = failureText(error);
-    }
-    if (!self)
+    setError({});
+    BusyGuard busy(this, &ChangePasswordModel::m_busy, &ChangePasswordModel::busyChanged);
+    // Both passwords go as typed: spaces are part of them.
+    QCoro::Task<Outcome<void>> changing = attempt(m_provider.changePassword(m_currentPassword, m_newPassword));
+    const Outcome<void> outcome = co_await std::move(changing);
+    if (!busy.ownerAlive())
         co_return;
-    m_busy = false;
-    if (!done)
-        m_error = failure;
-    emit changed();
+    busy.release();
+    setError(outcome.failure);
     // Last: the dialog closes on this signal.
-    if (done)
-        emit passwordChanged(QStringLiteral("Password updated."));
+    if (outcome.succeeded())
+        emit passwordChanged(tr("Password updated."));
 }

@@ -2,12 +2,9 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/failure_text.h"
-#include "features/auth/password_rules.h"
-
-#include <QPointer>
-#include <optional>
+#include "features/auth/auth_validation.h"
 
 ForgotPasswordModel::ForgotPasswordModel(QObject* parent)
     : ForgotPasswordModel(*AuthProvider::instance(), parent)
@@ -23,10 +20,16 @@ ForgotPasswordModel::ForgotPasswordModel(AuthProvider& provider, QObject* parent
 void ForgotPasswordModel::setEmail(const QString& email)
 {
     if (assignIfChanged(m_email, email))
-        emit changed();
+        emit emailChanged();
 }
 
-void ForgotPasswordModel::submit()
+void ForgotPasswordModel::setError(const QString& error)
+{
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
+}
+
+void ForgotPasswordModel::runSend()
 {
     runDetached(send(), "Requesting a reset code");
 }
@@ -36,33 +39,20 @@ QCoro::Task<void> ForgotPasswordModel::send()
     if (m_busy)
         co_return;
     const QString email = m_email.trimmed();
-    if (const QString problem = PasswordRules::recoveryEmail(email); !problem.isEmpty()) {
-        m_error = problem;
-        emit changed();
+    if (const QString problem = AuthValidation::recoveryEmail(email); !problem.isEmpty()) {
+        setError(problem);
         co_return;
     }
 
-    QPointer<ForgotPasswordModel> self(this);
-    m_busy = true;
-    m_error.clear();
-    emit changed();
-
-    std::optional<bool> sent;
-    QString failure;
-    try {
-        QCoro::Task<bool> sending = m_provider.forgotPassword(email);
-        const bool got = co_await std::move(sending);
-        sent = got;
-    } catch (const std::exception& error) {
-        failure = failureText(error);
-    }
-    if (!self)
+    setError({});
+    BusyGuard busy(this, &ForgotPasswordModel::m_busy, &ForgotPasswordModel::busyChanged);
+    QCoro::Task<Outcome<bool>> sending = attempt(m_provider.forgotPassword(email));
+    const Outcome<bool> outcome = co_await std::move(sending);
+    if (!busy.ownerAlive())
         co_return;
-    m_busy = false;
-    if (!sent)
-        m_error = failure;
-    emit changed();
+    busy.release();
+    setError(outcome.failure);
     // Last: the page replaces itself on this signal.
-    if (sent)
-        emit codeSent(email, *sent);
+    if (outcome.succeeded())
+        emit codeSent(email, *outcome.value);
 }

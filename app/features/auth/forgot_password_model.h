@@ -11,9 +11,9 @@ class AuthProvider;
 class ForgotPasswordModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit ForgotPasswordModel(QObject* parent = nullptr);
@@ -24,15 +24,19 @@ public:
     bool busy() const { return m_busy; }
     QString error() const { return m_error; }
 
-    Q_INVOKABLE void submit();
+    Q_INVOKABLE void runSend();
     QCoro::Task<void> send();
 
 signals:
-    void changed();
+    void emailChanged();
+    void busyChanged();
+    void errorChanged();
     // The code was requested for `email` (trimmed); `emailSent` says whether it went out.
     void codeSent(const QString& email, bool emailSent);
 
 private:
+    void setError(const QString& error);
+
     AuthProvider& m_provider;
     QString m_email;
     QString m_error;

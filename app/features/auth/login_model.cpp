@@ -3,11 +3,10 @@
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
 #include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
 #include "features/auth/auth_validation.h"
 #include "features/auth/sign_in_completion.h"
-
-#include <QPointer>
 
 LoginModel::LoginModel(QObject* parent)
     : LoginModel(*AuthProvider::instance(), *UserProgressProvider::instance(), parent)
@@ -24,51 +23,53 @@ LoginModel::LoginModel(AuthProvider& auth, UserProgressProvider& progress, QObje
 void LoginModel::setEmail(const QString& email)
 {
     if (assignIfChanged(m_email, email))
-        emit changed();
+        emit emailChanged();
 }
 
 void LoginModel::setPassword(const QString& password)
 {
     if (assignIfChanged(m_password, password))
-        emit changed();
+        emit passwordChanged();
 }
 
 void LoginModel::setObscured(bool obscured)
 {
     if (assignIfChanged(m_obscured, obscured))
-        emit changed();
+        emit obscuredChanged();
 }
 
-void LoginModel::login()
+void LoginModel::setError(const QString& error)
 {
-    runDetached(runLogin(), "Signing in");
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
 }
 
-QCoro::Task<void> LoginModel::runLogin()
+void LoginModel::runLogin()
+{
+    runDetached(login(), "Signing in");
+}
+
+QCoro::Task<void> LoginModel::login()
 {
     if (m_busy)
         co_return;
-    m_emailMessage = AuthValidation::signInEmail(m_email);
-    m_passwordMessage = AuthValidation::signInPassword(m_password);
-    if (!m_emailMessage.isEmpty() || !m_passwordMessage.isEmpty()) {
-        emit changed();
+    if (assignIfChanged(m_emailMessage, AuthValidation::signInEmail(m_email)))
+        emit emailMessageChanged();
+    if (assignIfChanged(m_passwordMessage, AuthValidation::signInPassword(m_password)))
+        emit passwordMessageChanged();
+    if (!m_emailMessage.isEmpty() || !m_passwordMessage.isEmpty())
         co_return;
-    }
 
-    QPointer<LoginModel> self(this);
-    AuthProvider& auth = m_auth;
-    UserProgressProvider& progress = m_progress;
-    m_busy = true;
-    m_error.clear();
-    emit changed();
-    QCoro::Task<void> signingIn = auth.login(m_email.trimmed(), m_password);
-    QCoro::Task<std::optional<QString>> completing = completeSignIn(std::move(signingIn), auth, progress);
-    const std::optional<QString> failure = co_await std::move(completing);
-    if (!self)
+    setError({});
+    BusyGuard busy(this, &LoginModel::m_busy, &LoginModel::busyChanged);
+    QCoro::Task<void> signingIn = m_auth.login(m_email.trimmed(), m_password);
+    QCoro::Task<Outcome<void>> completing = completeSignIn(std::move(signingIn), m_auth, m_progress);
+    const Outcome<void> outcome = co_await std::move(completing);
+    if (!busy.ownerAlive())
         co_return;
-    m_busy = false;
-    m_error = failure.value_or(QString());
-    emit changed();
-    if (!failure)
+    busy.release();
+    setError(outcome.failure);
+    // Last: the page leaves on this signal.
+    if (outcome.succeeded())
         emit signedIn();
 }

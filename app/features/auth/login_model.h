@@ -11,13 +11,13 @@ class UserProgressProvider;
 class LoginModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
-    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed)
-    Q_PROPERTY(bool obscured READ obscured WRITE setObscured NOTIFY changed)
-    Q_PROPERTY(QString emailMessage READ emailMessage NOTIFY changed)
-    Q_PROPERTY(QString passwordMessage READ passwordMessage NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(bool obscured READ obscured WRITE setObscured NOTIFY obscuredChanged)
+    Q_PROPERTY(QString emailMessage READ emailMessage NOTIFY emailMessageChanged)
+    Q_PROPERTY(QString passwordMessage READ passwordMessage NOTIFY passwordMessageChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit LoginModel(QObject* parent = nullptr);
@@ -34,14 +34,22 @@ public:
     bool busy() const { return m_busy; }
     QString error() const { return m_error; }
 
-    Q_INVOKABLE void login();
-    QCoro::Task<void> runLogin();
+    Q_INVOKABLE void runLogin();
+    QCoro::Task<void> login();
 
 signals:
-    void changed();
+    void emailChanged();
+    void passwordChanged();
+    void obscuredChanged();
+    void emailMessageChanged();
+    void passwordMessageChanged();
+    void busyChanged();
+    void errorChanged();
     void signedIn();
 
 private:
+    void setError(const QString& error);
+
     AuthProvider& m_auth;
     UserProgressProvider& m_progress;
     QString m_email;

@@ -2,40 +2,48 @@
 
 #include "features/auth/auth_validation.h"
 
+#include <QCoreApplication>
+
 namespace PasswordRules {
 
-QString recoveryEmail(const QString& email)
+bool isLongEnough(const QString& password)
 {
-    const QString trimmed = email.trimmed();
-    if (trimmed.isEmpty() || !trimmed.contains(QLatin1Char('@')))
-        return QStringLiteral("Enter a valid email.");
-    return {};
+    return password.size() >= minimumLength;
+}
+
+bool confirms(const QString& password, const QString& confirmation)
+{
+    return confirmation == password;
 }
 
 QString resetForm(const QString& code, const QString& newPassword, const QString& confirmation)
 {
     if (QString problem = AuthValidation::verificationCode(code); !problem.isEmpty())
         return problem;
-    if (newPassword.size() < minimumLength)
-        return QStringLiteral("New password must be at least 6 characters.");
-    if (confirmation != newPassword)
-        return QStringLiteral("Passwords do not match.");
+    if (!isLongEnough(newPassword))
+        return QCoreApplication::translate("PasswordRules", "New password must be at least %1 characters.")
+            .arg(minimumLength);
+    if (!confirms(newPassword, confirmation))
+        return QCoreApplication::translate("PasswordRules", "Passwords do not match.");
     return {};
 }
 
 QString currentPassword(const QString& password)
 {
-    return password.isEmpty() ? QStringLiteral("Required") : QString();
+    return password.isEmpty() ? QCoreApplication::translate("PasswordRules", "Required") : QString();
 }
 
 QString newPassword(const QString& password)
 {
-    return password.size() < minimumLength ? QStringLiteral("At least 6 characters") : QString();
+    if (isLongEnough(password))
+        return {};
+    return QCoreApplication::translate("PasswordRules", "At least %1 characters").arg(minimumLength);
 }
 
 QString confirmation(const QString& newPassword, const QString& confirmation)
 {
-    return confirmation != newPassword ? QStringLiteral("Passwords do not match") : QString();
+    return confirms(newPassword, confirmation) ? QString()
+                                               : QCoreApplication::translate("PasswordRules", "Passwords do not match");
 }
 
 } // namespace PasswordRules

@@ -2,20 +2,22 @@
 
 #include <QString>
 
-// Field rules of the password recovery and change forms. Each gives the message to show, or an
-// empty text when the input is acceptable.
+// The one set of password rules of the account forms (sign-up, reset, change). Each message
+// function gives the text to show, or an empty text when the input is acceptable.
 namespace PasswordRules {
 
 inline constexpr int minimumLength = 6;
 
-// Recovery only asks for an at sign in the trimmed address; the service judges the rest.
-QString recoveryEmail(const QString& email);
+// Spaces count: a password goes to the service as typed.
+bool isLongEnough(const QString& password);
+// The confirmation must repeat the password exactly.
+bool confirms(const QString& password, const QString& confirmation);
 
 // The reset form reports one problem at a time: the code first, then the new password's
-// length (spaces count), then the confirmation.
+// length, then the confirmation; its messages end with a period.
 QString resetForm(const QString& code, const QString& newPassword, const QString& confirmation);
 
-// The change dialog's messages sit under their fields and end without a period.
+// Messages that sit under their fields (sign-up and the change dialog) end without a period.
 QString currentPassword(const QString& password);
 QString newPassword(const QString& password);
 QString confirmation(const QString& newPassword, const QString& confirmation);

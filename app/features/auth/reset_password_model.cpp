@@ -2,13 +2,10 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/failure_text.h"
 #include "features/auth/code_delivery_texts.h"
 #include "features/auth/password_rules.h"
-
-#include <QPointer>
-#include <optional>
 
 ResetPasswordModel::ResetPasswordModel(QObject* parent)
     : ResetPasswordModel(*AuthProvider::instance(), parent)
@@ -24,13 +21,13 @@ ResetPasswordModel::ResetPasswordModel(AuthProvider& provider, QObject* parent)
 void ResetPasswordModel::setEmail(const QString& email)
 {
     if (assignIfChanged(m_email, email))
-        emit changed();
+        emit emailChanged();
 }
 
 void ResetPasswordModel::setEmailSent(bool sent)
 {
     if (assignIfChanged(m_emailSent, sent))
-        emit changed();
+        emit emailSentChanged();
 }
 
 QString ResetPasswordModel::introLine() const
@@ -41,29 +38,35 @@ QString ResetPasswordModel::introLine() const
 void ResetPasswordModel::setCode(const QString& code)
 {
     if (assignIfChanged(m_code, code))
-        emit changed();
+        emit codeChanged();
 }
 
 void ResetPasswordModel::setNewPassword(const QString& password)
 {
     if (assignIfChanged(m_newPassword, password))
-        emit changed();
+        emit newPasswordChanged();
 }
 
 void ResetPasswordModel::setConfirmation(const QString& confirmation)
 {
     if (assignIfChanged(m_confirmation, confirmation))
-        emit changed();
+        emit confirmationChanged();
 }
 
-void ResetPasswordModel::submit()
+void ResetPasswordModel::setError(const QString& error)
+{
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
+}
+
+void ResetPasswordModel::runReset()
 {
     runDetached(reset(), "Resetting the password");
 }
 
-void ResetPasswordModel::resend()
+void ResetPasswordModel::runResend()
 {
-    runDetached(resendCode(), "Requesting another reset code");
+    runDetached(resend(), "Requesting another reset code");
 }
 
 QCoro::Task<void> ResetPasswordModel::reset()
@@ -71,57 +74,34 @@ QCoro::Task<void> ResetPasswordModel::reset()
     if (m_busy)
         co_return;
     if (const QString problem = PasswordRules::resetForm(m_code, m_newPassword, m_confirmation); !problem.isEmpty()) {
-        m_error = problem;
-        emit changed();
+        setError(problem);
         co_return;
     }
 
-    QPointer<ResetPasswordModel> self(this);
-    m_busy = true;
-    m_error.clear();
-    emit changed();
-
-    bool done = false;
-    QString failure;
-    try {
-        // The password goes as typed: spaces are part of it.
-        QCoro::Task<void> resetting = m_provider.resetPassword(m_code.trimmed(), m_email, m_newPassword);
-        co_await std::move(resetting);
-        done = true;
-    } catch (const std::exception& error) {
-        failure = failureText(error);
-    }
-    if (!self)
+    setError({});
+    BusyGuard busy(this, &ResetPasswordModel::m_busy, &ResetPasswordModel::busyChanged);
+    // The password goes as typed: spaces are part of it.
+    QCoro::Task<Outcome<void>> resetting = attempt(m_provider.resetPassword(m_code.trimmed(), m_email, m_newPassword));
+    const Outcome<void> outcome = co_await std::move(resetting);
+    if (!busy.ownerAlive())
         co_return;
-    m_busy = false;
-    if (!done)
-        m_error = failure;
-    emit changed();
+    busy.release();
+    setError(outcome.failure);
     // Last: the page leaves for the sign-in page on this signal.
-    if (done)
-        emit passwordReset(QStringLiteral("Password reset — log in with your new password."));
+    if (outcome.succeeded())
+        emit passwordReset(tr("Password reset — log in with your new password."));
 }
 
-QCoro::Task<void> ResetPasswordModel::resendCode()
+QCoro::Task<void> ResetPasswordModel::resend()
 {
     if (m_resending)
         co_return;
-    QPointer<ResetPasswordModel> self(this);
     const QString email = m_email;
-    m_resending = true;
-    emit changed();
-
-    QString message;
-    try {
-        QCoro::Task<bool> sending = m_provider.forgotPassword(email);
-        const bool sent = co_await std::move(sending);
-        message = CodeDeliveryTexts::resentMessage(sent, email);
-    } catch (const std::exception& error) {
-        message = failureText(error);
-    }
-    if (!self)
+    BusyGuard busy(this, &ResetPasswordModel::m_resending, &ResetPasswordModel::resendingChanged);
+    QCoro::Task<Outcome<bool>> sending = attempt(m_provider.forgotPassword(email));
+    const Outcome<bool> outcome = co_await std::move(sending);
+    if (!busy.ownerAlive())
         co_return;
-    m_resending = false;
-    emit changed();
-    emit notice(message);
+    busy.release();
+    emit notice(CodeDeliveryTexts::resendNotice(outcome, email));
 }

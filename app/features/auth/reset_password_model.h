@@ -11,15 +11,15 @@ class AuthProvider;
 class ResetPasswordModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
-    Q_PROPERTY(bool emailSent READ emailSent WRITE setEmailSent NOTIFY changed)
-    Q_PROPERTY(QString introLine READ introLine NOTIFY changed)
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
-    Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY changed)
-    Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(bool resending READ resending NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(bool emailSent READ emailSent WRITE setEmailSent NOTIFY emailSentChanged)
+    Q_PROPERTY(QString introLine READ introLine NOTIFY emailSentChanged)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+    Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY newPasswordChanged)
+    Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY confirmationChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool resending READ resending NOTIFY resendingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit ResetPasswordModel(QObject* parent = nullptr);
@@ -40,19 +40,28 @@ public:
     bool resending() const { return m_resending; }
     QString error() const { return m_error; }
 
-    Q_INVOKABLE void submit();
-    Q_INVOKABLE void resend();
+    Q_INVOKABLE void runReset();
     QCoro::Task<void> reset();
-    QCoro::Task<void> resendCode();
+    Q_INVOKABLE void runResend();
+    QCoro::Task<void> resend();
 
 signals:
-    void changed();
+    void emailChanged();
+    void emailSentChanged();
+    void codeChanged();
+    void newPasswordChanged();
+    void confirmationChanged();
+    void busyChanged();
+    void resendingChanged();
+    void errorChanged();
     // The new password is set; `message` is what to tell the user on the sign-in page.
     void passwordReset(const QString& message);
     // A transient message about another code (sent, not sent, or why the request failed).
     void notice(const QString& message);
 
 private:
+    void setError(const QString& error);
+
     AuthProvider& m_provider;
     QString m_email;
     bool m_emailSent = true;

@@ -2,23 +2,20 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
-#include "core/utils/failure_text.h"
 #include "data/log_categories.h"
 
-QCoro::Task<std::optional<QString>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth,
+QCoro::Task<Outcome<void>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth,
     UserProgressProvider& progress)
 {
-    try {
-        co_await std::move(signingIn);
-    } catch (const std::exception& error) {
-        const QString failure = failureText(error);
-        co_return failure;
-    }
+    QCoro::Task<Outcome<void>> trying = attempt(std::move(signingIn));
+    const Outcome<void> outcome = co_await std::move(trying);
+    if (!outcome.succeeded())
+        co_return outcome;
     try {
         QCoro::Task<void> storing = progress.setDisplayName(auth.displayName());
         co_await std::move(storing);
     } catch (const std::exception& error) {
         qCWarning(lcSession, "The display name was not stored: %s", error.what());
     }
-    co_return std::nullopt;
+    co_return outcome;
 }

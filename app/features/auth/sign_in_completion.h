@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/utils/awaited_action.h"
+
 #include <QCoroTask>
-#include <QString>
-#include <optional>
 
 class AuthProvider;
 class UserProgressProvider;
 
-// Awaits a sign-in (by password or by code) and then lets the learner's local name follow the
-// account's. Gives the sign-in's failure text, or nothing when it succeeded. The sign-in stands
-// even when the name cannot be stored: that failure is logged, not shown as a failed sign-in.
-QCoro::Task<std::optional<QString>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth,
+// Attempts a sign-in (by password or by code) and then lets the learner's local name follow the
+// account's. The outcome is the sign-in's: it stands even when the name cannot be stored, and
+// that failure is logged, not shown as a failed sign-in.
+QCoro::Task<Outcome<void>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth,
     UserProgressProvider& progress);

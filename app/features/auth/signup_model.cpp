@@ -2,11 +2,10 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/failure_text.h"
 #include "features/auth/auth_validation.h"
-
-#include <QPointer>
+#include "features/auth/password_rules.h"
 
 SignupModel::SignupModel(QObject* parent)
     : SignupModel(*AuthProvider::instance(), parent)
@@ -22,72 +21,73 @@ SignupModel::SignupModel(AuthProvider& auth, QObject* parent)
 void SignupModel::setName(const QString& name)
 {
     if (assignIfChanged(m_name, name))
-        emit changed();
+        emit nameChanged();
 }
 
 void SignupModel::setEmail(const QString& email)
 {
     if (assignIfChanged(m_email, email))
-        emit changed();
+        emit emailChanged();
 }
 
 void SignupModel::setPassword(const QString& password)
 {
     if (assignIfChanged(m_password, password))
-        emit changed();
+        emit passwordChanged();
 }
 
 void SignupModel::setConfirmation(const QString& confirmation)
 {
     if (assignIfChanged(m_confirmation, confirmation))
-        emit changed();
+        emit confirmationChanged();
 }
 
 void SignupModel::setObscured(bool obscured)
 {
     if (assignIfChanged(m_obscured, obscured))
-        emit changed();
+        emit obscuredChanged();
 }
 
-void SignupModel::submit()
+void SignupModel::setError(const QString& error)
 {
-    runDetached(runSubmit(), "Creating the account");
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
 }
 
-QCoro::Task<void> SignupModel::runSubmit()
+bool SignupModel::checkFields()
 {
-    if (m_busy)
-        co_return;
-    m_nameMessage = AuthValidation::signUpName(m_name);
-    m_emailMessage = AuthValidation::signUpEmail(m_email);
-    m_passwordMessage = AuthValidation::signUpPassword(m_password);
-    m_confirmationMessage = AuthValidation::signUpConfirmation(m_password, m_confirmation);
-    if (!m_nameMessage.isEmpty() || !m_emailMessage.isEmpty() || !m_passwordMessage.isEmpty()
-        || !m_confirmationMessage.isEmpty()) {
-        emit changed();
-        co_return;
-    }
+    if (assignIfChanged(m_nameMessage, AuthValidation::signUpName(m_name)))
+        emit nameMessageChanged();
+    if (assignIfChanged(m_emailMessage, AuthValidation::signUpEmail(m_email)))
+        emit emailMessageChanged();
+    if (assignIfChanged(m_passwordMessage, PasswordRules::newPassword(m_password)))
+        emit passwordMessageChanged();
+    if (assignIfChanged(m_confirmationMessage, PasswordRules::confirmation(m_password, m_confirmation)))
+        emit confirmationMessageChanged();
+    return m_nameMessage.isEmpty() && m_emailMessage.isEmpty() && m_passwordMessage.isEmpty()
+        && m_confirmationMessage.isEmpty();
+}
 
-    QPointer<SignupModel> self(this);
+void SignupModel::runSubmit()
+{
+    runDetached(submit(), "Creating the account");
+}
+
+QCoro::Task<void> SignupModel::submit()
+{
+    if (m_busy || !checkFields())
+        co_return;
+
     const QString email = m_email.trimmed();
-    m_busy = true;
-    m_error.clear();
-    emit changed();
-    QString failure;
-    bool emailSent = false;
-    bool created = false;
-    try {
-        QCoro::Task<bool> registering = m_auth.registerUser(m_name.trimmed(), email, m_password);
-        emailSent = co_await std::move(registering);
-        created = true;
-    } catch (const std::exception& error) {
-        failure = failureText(error);
-    }
-    if (!self)
+    setError({});
+    BusyGuard busy(this, &SignupModel::m_busy, &SignupModel::busyChanged);
+    QCoro::Task<Outcome<bool>> registering = attempt(m_auth.registerUser(m_name.trimmed(), email, m_password));
+    const Outcome<bool> outcome = co_await std::move(registering);
+    if (!busy.ownerAlive())
         co_return;
-    m_busy = false;
-    m_error = failure;
-    emit changed();
-    if (created)
-        emit accountCreated(email, emailSent);
+    busy.release();
+    setError(outcome.failure);
+    // Last: the page replaces itself on this signal.
+    if (outcome.succeeded())
+        emit accountCreated(email, *outcome.value);
 }

@@ -10,17 +10,17 @@ class AuthProvider;
 class SignupModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
-    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed)
-    Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY changed)
-    Q_PROPERTY(bool obscured READ obscured WRITE setObscured NOTIFY changed)
-    Q_PROPERTY(QString nameMessage READ nameMessage NOTIFY changed)
-    Q_PROPERTY(QString emailMessage READ emailMessage NOTIFY changed)
-    Q_PROPERTY(QString passwordMessage READ passwordMessage NOTIFY changed)
-    Q_PROPERTY(QString confirmationMessage READ confirmationMessage NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY confirmationChanged)
+    Q_PROPERTY(bool obscured READ obscured WRITE setObscured NOTIFY obscuredChanged)
+    Q_PROPERTY(QString nameMessage READ nameMessage NOTIFY nameMessageChanged)
+    Q_PROPERTY(QString emailMessage READ emailMessage NOTIFY emailMessageChanged)
+    Q_PROPERTY(QString passwordMessage READ passwordMessage NOTIFY passwordMessageChanged)
+    Q_PROPERTY(QString confirmationMessage READ confirmationMessage NOTIFY confirmationMessageChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit SignupModel(QObject* parent = nullptr);
@@ -43,15 +43,29 @@ public:
     bool busy() const { return m_busy; }
     QString error() const { return m_error; }
 
-    Q_INVOKABLE void submit();
-    QCoro::Task<void> runSubmit();
+    Q_INVOKABLE void runSubmit();
+    QCoro::Task<void> submit();
 
 signals:
-    void changed();
+    void nameChanged();
+    void emailChanged();
+    void passwordChanged();
+    void confirmationChanged();
+    void obscuredChanged();
+    void nameMessageChanged();
+    void emailMessageChanged();
+    void passwordMessageChanged();
+    void confirmationMessageChanged();
+    void busyChanged();
+    void errorChanged();
     // The account exists; the code was e-mailed when `emailSent`.
     void accountCreated(const QString& email, bool emailSent);
 
 private:
+    // Shows each field's message; true when the form may be sent.
+    bool checkFields();
+    void setError(const QString& error);
+
     AuthProvider& m_auth;
     QString m_name;
     QString m_email;

@@ -3,13 +3,11 @@
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
 #include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
-#include "core/utils/failure_text.h"
 #include "features/auth/auth_validation.h"
 #include "features/auth/code_delivery_texts.h"
 #include "features/auth/sign_in_completion.h"
-
-#include <QPointer>
 
 VerifyCodeModel::VerifyCodeModel(QObject* parent)
     : VerifyCodeModel(*AuthProvider::instance(), *UserProgressProvider::instance(), parent)
@@ -26,13 +24,13 @@ VerifyCodeModel::VerifyCodeModel(AuthProvider& auth, UserProgressProvider& progr
 void VerifyCodeModel::setEmail(const QString& email)
 {
     if (assignIfChanged(m_email, email))
-        emit changed();
+        emit emailChanged();
 }
 
 void VerifyCodeModel::setEmailSent(bool emailSent)
 {
     if (assignIfChanged(m_emailSent, emailSent))
-        emit changed();
+        emit emailSentChanged();
 }
 
 QString VerifyCodeModel::introLine() const
@@ -43,67 +41,58 @@ QString VerifyCodeModel::introLine() const
 void VerifyCodeModel::setCode(const QString& code)
 {
     if (assignIfChanged(m_code, code))
-        emit changed();
+        emit codeChanged();
 }
 
-void VerifyCodeModel::verify()
+void VerifyCodeModel::setError(const QString& error)
 {
-    runDetached(runVerify(), "Verifying the code");
+    if (assignIfChanged(m_error, error))
+        emit errorChanged();
 }
 
-QCoro::Task<void> VerifyCodeModel::runVerify()
+void VerifyCodeModel::runVerify()
+{
+    runDetached(verify(), "Verifying the code");
+}
+
+QCoro::Task<void> VerifyCodeModel::verify()
 {
     if (m_verifying)
         co_return;
-    const QString codeMessage = AuthValidation::verificationCode(m_code);
-    if (!codeMessage.isEmpty()) {
-        m_error = codeMessage;
-        emit changed();
+    if (const QString problem = AuthValidation::verificationCode(m_code); !problem.isEmpty()) {
+        setError(problem);
         co_return;
     }
 
-    QPointer<VerifyCodeModel> self(this);
-    AuthProvider& auth = m_auth;
-    UserProgressProvider& progress = m_progress;
-    m_verifying = true;
-    m_error.clear();
-    emit changed();
-    QCoro::Task<void> verifying = auth.verify(m_code.trimmed(), m_email);
-    QCoro::Task<std::optional<QString>> completing = completeSignIn(std::move(verifying), auth, progress);
-    const std::optional<QString> failure = co_await std::move(completing);
-    if (!self)
+    setError({});
+    BusyGuard busy(this, &VerifyCodeModel::m_verifying, &VerifyCodeModel::verifyingChanged);
+    QCoro::Task<void> verifying = m_auth.verify(m_code.trimmed(), m_email);
+    QCoro::Task<Outcome<void>> completing = completeSignIn(std::move(verifying), m_auth, m_progress);
+    const Outcome<void> outcome = co_await std::move(completing);
+    if (!busy.ownerAlive())
         co_return;
-    m_verifying = false;
-    m_error = failure.value_or(QString());
-    emit changed();
-    if (!failure)
+    busy.release();
+    setError(outcome.failure);
+    // Last: the page leaves on this signal.
+    if (outcome.succeeded())
         emit verified();
 }
 
-void VerifyCodeModel::resend()
+void VerifyCodeModel::runResend()
 {
-    runDetached(runResend(), "Sending a new code");
+    runDetached(resend(), "Sending a new code");
 }
 
-QCoro::Task<void> VerifyCodeModel::runResend()
+QCoro::Task<void> VerifyCodeModel::resend()
 {
     if (m_resending)
         co_return;
-    QPointer<VerifyCodeModel> self(this);
     const QString email = m_email;
-    m_resending = true;
-    emit changed();
-    QString text;
-    try {
-        QCoro::Task<bool> sending = m_auth.resendCode(email);
-        const bool sent = co_await std::move(sending);
-        text = CodeDeliveryTexts::resentMessage(sent, email);
-    } catch (const std::exception& error) {
-        text = failureText(error);
-    }
-    if (!self)
+    BusyGuard busy(this, &VerifyCodeModel::m_resending, &VerifyCodeModel::resendingChanged);
+    QCoro::Task<Outcome<bool>> sending = attempt(m_auth.resendCode(email));
+    const Outcome<bool> outcome = co_await std::move(sending);
+    if (!busy.ownerAlive())
         co_return;
-    m_resending = false;
-    emit changed();
-    emit message(text);
+    busy.release();
+    emit message(CodeDeliveryTexts::resendNotice(outcome, email));
 }

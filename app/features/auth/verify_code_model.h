@@ -11,13 +11,13 @@ class UserProgressProvider;
 class VerifyCodeModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
-    Q_PROPERTY(bool emailSent READ emailSent WRITE setEmailSent NOTIFY changed)
-    Q_PROPERTY(QString introLine READ introLine NOTIFY changed)
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
-    Q_PROPERTY(bool verifying READ verifying NOTIFY changed)
-    Q_PROPERTY(bool resending READ resending NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(bool emailSent READ emailSent WRITE setEmailSent NOTIFY emailSentChanged)
+    Q_PROPERTY(QString introLine READ introLine NOTIFY emailSentChanged)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+    Q_PROPERTY(bool verifying READ verifying NOTIFY verifyingChanged)
+    Q_PROPERTY(bool resending READ resending NOTIFY resendingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     explicit VerifyCodeModel(QObject* parent = nullptr);
@@ -34,17 +34,24 @@ public:
     bool resending() const { return m_resending; }
     QString error() const { return m_error; }
 
-    Q_INVOKABLE void verify();
-    QCoro::Task<void> runVerify();
-    Q_INVOKABLE void resend();
-    QCoro::Task<void> runResend();
+    Q_INVOKABLE void runVerify();
+    QCoro::Task<void> verify();
+    Q_INVOKABLE void runResend();
+    QCoro::Task<void> resend();
 
 signals:
-    void changed();
+    void emailChanged();
+    void emailSentChanged();
+    void codeChanged();
+    void verifyingChanged();
+    void resendingChanged();
+    void errorChanged();
     void verified();
     void message(const QString& text);
 
 private:
+    void setError(const QString& error);
+
     AuthProvider& m_auth;
     UserProgressProvider& m_progress;
     QString m_email;

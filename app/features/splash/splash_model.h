@@ -22,7 +22,7 @@ public:
     SplashModel(AuthProvider& auth, Delay delay, QObject* parent = nullptr);
 
     // Starts the decision once; later calls do nothing.
-    Q_INVOKABLE void start();
+    Q_INVOKABLE void runDecide();
     QCoro::Task<void> decide();
 
 signals:

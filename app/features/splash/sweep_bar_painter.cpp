@@ -1,5 +1,7 @@
 #include "features/splash/sweep_bar_painter.h"
 
+#include "core/theme/app_theme.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,8 +9,6 @@
 namespace {
 
 constexpr qreal segmentShare = 0.4;
-const QColor darkGreen(0x14, 0x2F, 0x29);
-const QColor gold(0xDE, 0xA3, 0x3E);
 const QColor sage(0x93, 0xC4, 0xB1);
 
 } // namespace
@@ -34,13 +34,13 @@ void SweepBarPainter::paintFrame(QPainter& painter, const QSizeF& size, qreal t)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipPath(rounded);
 
-    QColor track = darkGreen;
+    QColor track = AppTheme::darkGreen();
     track.setAlphaF(0.12);
     painter.fillRect(bar, track);
 
     const QRectF segment = segmentFor(t, size.width(), size.height());
     QLinearGradient sweep(segment.topLeft(), segment.topRight());
-    sweep.setColorAt(0, gold);
+    sweep.setColorAt(0, AppTheme::gold());
     sweep.setColorAt(1, sage);
     painter.fillRect(segment, sweep);
 }

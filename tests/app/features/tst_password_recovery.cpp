@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -52,9 +51,8 @@ import Veltrasa
 Item {
     width: 1280
     height: 720
-    StackView {
+    AppPageStack {
         id: stack
-        objectName: "pageStack"
         anchors.fill: parent
         initialItem: Page { objectName: "pageUnder" }
     }
@@ -321,7 +319,7 @@ private slots:
         model.setEmail(QStringLiteral("asha.k@example.in"));
         model.setCode(QStringLiteral("12"));
 
-        await(model.resendCode());
+        await(model.resend());
 
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices.at(0).at(0).toString(), notice);
@@ -487,9 +485,7 @@ private slots:
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(messages.at(1).at(0).toString(), QStringLiteral("Password reset — log in with your new password."));
         QTRY_COMPARE(depth(), 1);
-        QQmlContext* context = qmlContext(top());
-        QVERIFY(context);
-        QCOMPARE(context->baseUrl().fileName(), QStringLiteral("LoginScreen.qml"));
+        QCOMPARE(top()->objectName(), QStringLiteral("loginScreen"));
         QCOMPARE(loginStatus(email, QStringLiteral("brand-new-1")), 200);
     }
 

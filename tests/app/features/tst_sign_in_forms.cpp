@@ -6,6 +6,7 @@
 #include "data/datasources/local/preferences_store.h"
 #include "data/services/auth_api_client.h"
 #include "features/auth/auth_validation.h"
+#include "features/auth/password_rules.h"
 #include "features/auth/login_model.h"
 #include "features/auth/signup_model.h"
 #include "features/auth/verify_code_model.h"
@@ -106,7 +107,7 @@ private slots:
             { "signInPassword", AuthValidation::signInPassword },
             { "signUpName", AuthValidation::signUpName },
             { "signUpEmail", AuthValidation::signUpEmail },
-            { "signUpPassword", AuthValidation::signUpPassword },
+            { "signUpPassword", PasswordRules::newPassword },
             { "verificationCode", AuthValidation::verificationCode },
         };
         QCOMPARE(rules.value(rule)(text), message);
@@ -114,8 +115,8 @@ private slots:
 
     void theConfirmationMustMatchExactly()
     {
-        QCOMPARE(AuthValidation::signUpConfirmation("secret1", "secret1 "), QStringLiteral("Passwords do not match"));
-        QCOMPARE(AuthValidation::signUpConfirmation("secret1", "secret1"), QString());
+        QCOMPARE(PasswordRules::confirmation("secret1", "secret1 "), QStringLiteral("Passwords do not match"));
+        QCOMPARE(PasswordRules::confirmation("secret1", "secret1"), QString());
     }
 
     void signInSendsTheTrimmedEmailAndTheExactPassword()
@@ -129,7 +130,7 @@ private slots:
         // The password without its spaces is another password.
         form.setEmail(QStringLiteral("  trim@example.in  "));
         form.setPassword(password.trimmed());
-        await(form.runLogin());
+        await(form.login());
         QCOMPARE(form.error(), QStringLiteral("Incorrect email or password."));
         QCOMPARE(form.email(), QStringLiteral("  trim@example.in  "));
         QCOMPARE(form.password(), password.trimmed());
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(signedIn.size(), 0);
 
         form.setPassword(password);
-        await(form.runLogin());
+        await(form.login());
         QCOMPARE(form.error(), QString());
         QCOMPARE(signedIn.size(), 1);
         QCOMPARE(app.auth->email(), QStringLiteral("trim@example.in"));
@@ -150,7 +151,7 @@ private slots:
         LoginModel form(*app.auth, *app.progress);
         const int before = requestsTo(m_service, "/api/auth/login");
         form.setEmail(QStringLiteral("no-at-sign"));
-        await(form.runLogin());
+        await(form.login());
         QCOMPARE(form.emailMessage(), QStringLiteral("Enter a valid email"));
         QCOMPARE(form.passwordMessage(), QStringLiteral("Enter your password"));
         QVERIFY(!form.busy());
@@ -158,7 +159,7 @@ private slots:
         form.setEmail(QStringLiteral("x@y"));
         QCOMPARE(form.emailMessage(), QStringLiteral("Enter a valid email"));
         form.setPassword(QStringLiteral("whatever"));
-        await(form.runLogin());
+        await(form.login());
         QCOMPARE(form.emailMessage(), QString());
         QCOMPARE(form.passwordMessage(), QString());
         QCOMPARE(requestsTo(m_service, "/api/auth/login"), before + 1);
@@ -173,7 +174,7 @@ private slots:
         QSignalSpy signedIn(&form, &LoginModel::signedIn);
         form.setEmail(QStringLiteral("name-fails@example.in"));
         form.setPassword(QStringLiteral("secret-1"));
-        await(form.runLogin());
+        await(form.login());
         QCOMPARE(signedIn.size(), 1);
         QCOMPARE(form.error(), QString());
         QVERIFY(app.auth->isSignedIn());
@@ -189,7 +190,7 @@ private slots:
         signup.setEmail(QStringLiteral(" meera@example.in "));
         signup.setPassword(QStringLiteral("secret 1"));
         signup.setConfirmation(QStringLiteral("secret 1"));
-        await(signup.runSubmit());
+        await(signup.submit());
         QCOMPARE(signup.error(), QString());
         QCOMPARE(created.size(), 1);
         QCOMPARE(created.first().at(0).toString(), QStringLiteral("meera@example.in"));
@@ -199,14 +200,14 @@ private slots:
         QSignalSpy verified(&verify, &VerifyCodeModel::verified);
         verify.setEmail(QStringLiteral("meera@example.in"));
         verify.setCode(QStringLiteral("abcdef")); // six characters are sent as they are
-        await(verify.runVerify());
+        await(verify.verify());
         QCOMPARE(verify.error(), QStringLiteral("That code is not correct. Check the e-mail and try again."));
         QVERIFY(!verify.verifying());
 
         const auto code = m_service.latestCodeFor(QStringLiteral("meera@example.in"));
         QVERIFY(code);
         verify.setCode(QStringLiteral(" %1 ").arg(QString::fromStdString(*code)));
-        await(verify.runVerify());
+        await(verify.verify());
         QCOMPARE(verify.error(), QString());
         QCOMPARE(verified.size(), 1);
         QVERIFY(app.auth->isSignedIn());
@@ -214,7 +215,7 @@ private slots:
         QCOMPARE(app.progress->displayName(), QStringLiteral("Meera Iyer"));
 
         // Once verified, the same address is refused with the service's words and kept as typed.
-        await(signup.runSubmit());
+        await(signup.submit());
         QVERIFY2(signup.error().startsWith(QStringLiteral("An account with this email already exists.")), qPrintable(signup.error()));
         QCOMPARE(signup.email(), QStringLiteral(" meera@example.in "));
         QVERIFY(!signup.busy());
@@ -229,7 +230,7 @@ private slots:
         signup.setEmail(QStringLiteral("asha@localhost"));
         signup.setPassword(QStringLiteral("abcde"));
         signup.setConfirmation(QStringLiteral("abcdef"));
-        await(signup.runSubmit());
+        await(signup.submit());
         QCOMPARE(signup.nameMessage(), QStringLiteral("Enter your name"));
         QCOMPARE(signup.emailMessage(), QStringLiteral("Enter a valid email"));
         QCOMPARE(signup.passwordMessage(), QStringLiteral("At least 6 characters"));
@@ -253,7 +254,7 @@ private slots:
         verify.setEmail(QStringLiteral("meera@example.in"));
         verify.setCode(code);
         const int before = requestsTo(m_service, "/api/auth/verify");
-        await(verify.runVerify());
+        await(verify.verify());
         QCOMPARE(verify.error(), QStringLiteral("Enter the 6-digit code."));
         QVERIFY(!verify.verifying());
         QCOMPARE(requestsTo(m_service, "/api/auth/verify"), before);
@@ -268,7 +269,7 @@ private slots:
         QSignalSpy messages(&verify, &VerifyCodeModel::message);
         verify.setEmail(email);
         const auto firstCode = m_service.latestCodeFor(email);
-        await(verify.runResend());
+        await(verify.resend());
         QCOMPARE(messages.takeFirst().first().toString(), QStringLiteral("A new code has been sent to resend@example.in."));
         QVERIFY(!verify.resending());
         QVERIFY(m_service.latestCodeFor(email) != firstCode);
@@ -280,7 +281,7 @@ private slots:
         VerifyCodeModel stranded(*offline.auth, *offline.progress);
         QSignalSpy strandedMessages(&stranded, &VerifyCodeModel::message);
         stranded.setEmail(email);
-        await(stranded.runResend());
+        await(stranded.resend());
         QCOMPARE(strandedMessages.size(), 1);
         QCOMPARE(strandedMessages.first().first().toString(), AuthApiException::connectionFailed());
         QVERIFY(!stranded.resending());

@@ -106,8 +106,8 @@ private slots:
         SplashModel splash(*holder.provider, minimum.delay());
         QSignalSpy decided(&splash, &SplashModel::decided);
 
-        splash.start();
-        splash.start(); // a second start changes nothing
+        splash.runDecide();
+        splash.runDecide(); // a second start changes nothing
         QCOMPARE(minimum.asked, QList<std::chrono::milliseconds>({ std::chrono::milliseconds(2300) }));
         await(holder.provider->restoreSession());
         QTest::qWait(50);
@@ -133,7 +133,7 @@ private slots:
         QString nameWhenDecided;
         QObject::connect(&splash, &SplashModel::decided, [&] { nameWhenDecided = holder.provider->displayName(); });
 
-        splash.start();
+        splash.runDecide();
         minimum.pass();
         QVERIFY(server.waitForRequests(1));
         QTest::qWait(1000);
@@ -151,7 +151,7 @@ private slots:
         MinimumWait minimum;
         SplashModel splash(*holder.provider, minimum.delay());
         QSignalSpy decided(&splash, &SplashModel::decided);
-        splash.start();
+        splash.runDecide();
         minimum.pass();
         QTRY_COMPARE(decided.size(), 1);
         QCOMPARE(decided.first().first().toBool(), false);
@@ -165,7 +165,7 @@ private slots:
         auto splash = std::make_unique<SplashModel>(*holder.provider, minimum.delay());
         bool decided = false;
         QObject::connect(splash.get(), &SplashModel::decided, [&] { decided = true; });
-        splash->start();
+        splash->runDecide();
         splash.reset();
         minimum.pass();
         QTest::qWait(50);

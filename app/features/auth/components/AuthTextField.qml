@@ -30,7 +30,7 @@ ColumnLayout {
         visible: field.label.length > 0
         text: field.label
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: AppTheme.captionSize
         font.weight: Font.DemiBold
         // Filled fields sit on the cream ground in both themes; outlined ones on the page.
         color: field.filled ? AppTheme.darkGreen : Theme.text
@@ -48,19 +48,19 @@ ColumnLayout {
         rightPadding: field.secret ? 48 : 16
         topPadding: 14
         bottomPadding: 14
-        font.pixelSize: 15
+        font.pixelSize: AppTheme.formTextSize
         color: Theme.text
         Accessible.name: field.label
         Accessible.description: field.message
         onAccepted: field.accepted()
 
         background: Rectangle {
-            implicitHeight: 52
-            radius: 14
+            implicitHeight: AppTheme.formFieldHeight
+            radius: AppTheme.fieldRadius
             color: field.filled ? (Theme.dark ? "#171C2E" : Qt.rgba(1, 1, 1, 0.9)) : "transparent"
             border.width: field.filled ? (input.activeFocus ? 1.5 : 0) : (input.activeFocus ? 2 : 1)
             border.color: field.message.length > 0 ? AppTheme.red
-                : (input.activeFocus ? (field.filled ? AppTheme.darkGreen : Theme.formAccent) : (Theme.dark ? "#3B4358" : "#C9CFCB"))
+                : (input.activeFocus ? (field.filled ? AppTheme.darkGreen : Theme.formAccent) : Theme.fieldBorder)
         }
 
         MaterialIcon {
@@ -81,9 +81,8 @@ ColumnLayout {
             text: field.obscured ? "visibility" : "visibility_off"
             font.family: AppTheme.iconFontFamily
             font.pixelSize: 22
-            font.capitalization: Font.MixedCase
             focusPolicy: Qt.NoFocus
-            Accessible.name: field.obscured ? "Show password" : "Hide password"
+            Accessible.name: field.obscured ? qsTr("Show password") : qsTr("Hide password")
             onClicked: field.obscuredToggled()
         }
     }

@@ -11,7 +11,7 @@ Button {
     property color fill: AppTheme.darkGreen
 
     enabled: !busy
-    implicitHeight: 52
+    implicitHeight: AppTheme.formFieldHeight
     font.pixelSize: AppTheme.buttonLabelSize
     font.weight: Font.Bold
     font.letterSpacing: 1

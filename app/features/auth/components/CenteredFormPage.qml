@@ -12,17 +12,16 @@ Page {
     property alias scroller: scroller
     property real formTopMargin: 24
 
-    // The stack showing this page, or null once the page is leaving it or gone: every wait ends
-    // with this check before the page navigates.
-    function liveStack() {
+    // False once the page is leaving the stack or gone: every wait ends with this check before
+    // the page navigates.
+    function isShown() {
         const status = page.StackView.status
-        return status === StackView.Active || status === StackView.Activating ? page.StackView.view : null
+        return status === StackView.Active || status === StackView.Activating
     }
 
     function goBack() {
-        const stack = liveStack()
-        if (stack)
-            stack.pop()
+        if (page.isShown())
+            Navigation.back()
     }
 
     background: Rectangle { color: Theme.pageBackground }

@@ -16,7 +16,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: 8
         name: header.icon
-        size: 72
+        size: AppTheme.formIconSize
         color: Theme.formAccent
     }
     Label {
@@ -26,7 +26,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 15
+        font.pixelSize: AppTheme.formTextSize
         color: Theme.secondaryText
     }
     Label {

@@ -6,7 +6,7 @@ import Veltrasa
 TextField {
     id: field
     horizontalAlignment: TextInput.AlignHCenter
-    placeholderText: "000000"
+    placeholderText: qsTr("000000")
     maximumLength: 6
     inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
     font.pixelSize: 28
@@ -16,12 +16,12 @@ TextField {
     selectByMouse: true
     topPadding: 14
     bottomPadding: 14
-    Accessible.name: "Verification code"
+    Accessible.name: qsTr("Verification code")
     background: Rectangle {
         implicitHeight: 64
-        radius: 14
+        radius: AppTheme.fieldRadius
         color: "transparent"
         border.width: field.activeFocus ? 2 : 1
-        border.color: field.activeFocus ? Theme.formAccent : (Theme.dark ? "#3B4358" : "#C9CFCB")
+        border.color: field.activeFocus ? Theme.formAccent : Theme.fieldBorder
     }
 }

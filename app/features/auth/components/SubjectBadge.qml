@@ -20,16 +20,18 @@ Column {
 
         // A soft shadow of the badge's colour: fading rings under the disc, a little lower.
         Repeater {
-            model: 4
+            // Each ring's spread around the disc, in the badge's colour; worked out here because
+            // a delegate sees only what its model gives it.
+            model: [2, 4, 6, 8].map(spread => ({ spread: spread, tone: Qt.rgba(badge.tone.r, badge.tone.g, badge.tone.b, 0.09) }))
             Rectangle {
-                required property int index
-                readonly property real spread: 2 + 2 * index
+                required property var modelData
+                readonly property real spread: modelData.spread
                 x: -spread
                 y: 3 - spread
                 width: 44 + 2 * spread
                 height: width
                 radius: width / 2
-                color: Qt.rgba(badge.tone.r, badge.tone.g, badge.tone.b, 0.09)
+                color: modelData.tone
             }
         }
 

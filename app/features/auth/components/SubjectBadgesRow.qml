@@ -12,13 +12,17 @@ Row {
 
     Repeater {
         model: [
-            { name: "Physics", icon: "science", tone: "#2E6FE0" },
-            { name: "Chemistry", icon: "biotech", tone: "#2FAE73" },
-            { name: "Maths", icon: "functions", tone: "#D1481E" }
+            { name: qsTr("Physics"), icon: "science", tone: "#2E6FE0" },
+            { name: qsTr("Chemistry"), icon: "biotech", tone: "#2FAE73" },
+            { name: qsTr("Maths"), icon: "functions", tone: "#D1481E" }
         ]
+        // The row hands each badge its timeline: a delegate sees only what its model gives it.
+        onItemAdded: (index, item) => item.entrance = Qt.binding(() => row.progress)
         delegate: SubjectBadge {
+            id: badge
             required property var modelData
             required property int index
+            property real entrance: 1
             objectName: "subjectBadge_" + modelData.name
             name: modelData.name
             icon: modelData.icon
@@ -27,10 +31,10 @@ Row {
 
             EasedInterval {
                 id: pop
-                begin: Math.min(1, 0.30 + 0.12 * index)
-                end: Math.min(1, 0.75 + 0.12 * index)
+                begin: Math.min(1, 0.30 + 0.12 * badge.index)
+                end: Math.min(1, 0.75 + 0.12 * badge.index)
                 curve: EasedInterval.ElasticOut
-                progress: row.progress
+                progress: badge.entrance
             }
         }
     }

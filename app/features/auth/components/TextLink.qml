@@ -7,7 +7,6 @@ Button {
     id: link
     property color tone: Theme.formAccent
     flat: true
-    font.capitalization: Font.MixedCase
     font.pixelSize: 14
     font.weight: Font.DemiBold
     Accessible.name: text

@@ -10,7 +10,7 @@ Dialog {
     id: dialog
     objectName: "changePasswordDialog"
 
-    title: "Change password"
+    title: qsTr("Change password")
     modal: true
     // Nothing closes it while the request runs.
     closePolicy: change.busy ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
@@ -20,6 +20,8 @@ Dialog {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.background: Theme.surface
     Material.accent: Theme.formAccent
+    // A popup does not take the page's font: its buttons keep their labels' case from here.
+    font.capitalization: Font.MixedCase
 
     onAboutToShow: {
         currentField.text = ""
@@ -52,7 +54,7 @@ Dialog {
             objectName: "currentPasswordField"
             Layout.fillWidth: true
             filled: false
-            label: "Current password"
+            label: qsTr("Current password")
             input.echoMode: TextInput.Password
             message: change.currentPasswordMessage
             onAccepted: newField.input.forceActiveFocus()
@@ -63,7 +65,7 @@ Dialog {
             objectName: "newPasswordField"
             Layout.fillWidth: true
             filled: false
-            label: "New password"
+            label: qsTr("New password")
             input.echoMode: TextInput.Password
             message: change.newPasswordMessage
             onAccepted: confirmField.input.forceActiveFocus()
@@ -74,10 +76,10 @@ Dialog {
             objectName: "confirmPasswordField"
             Layout.fillWidth: true
             filled: false
-            label: "Confirm new password"
+            label: qsTr("Confirm new password")
             input.echoMode: TextInput.Password
             message: change.confirmationMessage
-            onAccepted: change.submit()
+            onAccepted: change.runChange()
         }
 
         Label {
@@ -88,7 +90,7 @@ Dialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AppTheme.red
-            font.pixelSize: 13
+            font.pixelSize: AppTheme.captionSize
         }
     }
 
@@ -104,23 +106,21 @@ Dialog {
             spacing: 8
             Button {
                 objectName: "changePasswordCancel"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 flat: true
                 enabled: !change.busy
-                font.capitalization: Font.MixedCase
                 Accessible.name: text
                 onClicked: dialog.close()
             }
             Button {
                 id: saveButton
                 objectName: "changePasswordSave"
-                text: "Save"
+                text: qsTr("Save")
                 flat: true
                 enabled: !change.busy
-                font.capitalization: Font.MixedCase
                 font.weight: Font.DemiBold
                 Accessible.name: text
-                onClicked: change.submit()
+                onClicked: change.runChange()
                 contentItem: Item {
                     implicitWidth: Math.max(saveLabel.implicitWidth, 24)
                     implicitHeight: saveLabel.implicitHeight

@@ -11,7 +11,7 @@ CenteredFormPage {
     objectName: "forgotPasswordScreen"
 
     header: PageTopBar {
-        title: "Forgot Password"
+        title: qsTr("Forgot Password")
         showBack: true
         onBackClicked: page.goBack()
     }
@@ -21,28 +21,26 @@ CenteredFormPage {
         objectName: "forgotPasswordModel"
         email: emailField.text
         onCodeSent: (email, emailSent) => {
-            const stack = page.liveStack()
-            if (!stack)
-                return
-            stack.replace(page, Qt.resolvedUrl("ResetPasswordScreen.qml"), { email: email, emailSent: emailSent })
+            if (page.isShown())
+                Navigation.replaceCurrent(Navigation.ResetPassword, { email: email, emailSent: emailSent })
         }
     }
 
     MaterialIcon {
         Layout.alignment: Qt.AlignHCenter
         name: "lock_reset"
-        size: 72
+        size: AppTheme.formIconSize
         color: Theme.formAccent
     }
 
     Label {
         Layout.fillWidth: true
         Layout.bottomMargin: 6
-        text: "Enter your account's email and we'll send you a code to reset your password."
+        text: qsTr("Enter your account's email and we'll send you a code to reset your password.")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: Theme.text
-        font.pixelSize: 15
+        font.pixelSize: AppTheme.formTextSize
     }
 
     FormErrorBox {
@@ -55,19 +53,19 @@ CenteredFormPage {
         objectName: "forgotEmailField"
         Layout.fillWidth: true
         filled: false
-        label: "Email"
-        hint: "you@example.com"
+        label: qsTr("Email")
+        hint: qsTr("you@example.com")
         leadingIcon: "mail_outline"
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-        onAccepted: recovery.submit()
+        onAccepted: recovery.runSend()
     }
 
     BusyButton {
         objectName: "sendResetCodeButton"
         Layout.fillWidth: true
         Layout.topMargin: 6
-        text: "SEND RESET CODE"
+        text: qsTr("SEND RESET CODE")
         busy: recovery.busy
-        onClicked: recovery.submit()
+        onClicked: recovery.runSend()
     }
 }

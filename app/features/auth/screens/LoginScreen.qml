@@ -12,18 +12,16 @@ CenteredFormPage {
     property real progress: 0
     readonly property LoginModel form: model
 
-    function openOnTop(file) {
-        const stack = liveStack()
-        if (stack)
-            stack.push(Qt.resolvedUrl(file))
+    function openOnTop(target) {
+        if (page.isShown())
+            Navigation.push(target)
     }
 
     LoginModel {
         id: model
         onSignedIn: {
-            const stack = page.liveStack()
-            if (stack)
-                stack.replace(page, Qt.resolvedUrl("../../home/screens/HomeShell.qml"))
+            if (page.isShown())
+                Navigation.replaceCurrent(Navigation.Shell)
         }
     }
 
@@ -48,7 +46,7 @@ CenteredFormPage {
         spacing: 2
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "JEE"
+            text: qsTr("JEE")
             textFormat: Text.PlainText
             font.pixelSize: 36
             font.weight: Font.Black
@@ -56,12 +54,12 @@ CenteredFormPage {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "VELTRASA"
+            text: qsTr("VELTRASA")
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.weight: Font.Bold
             font.letterSpacing: 5
-            color: "#DEA33E"
+            color: AppTheme.gold
         }
     }
     SubjectBadgesRow {
@@ -75,8 +73,8 @@ CenteredFormPage {
         id: emailField
         objectName: "loginEmail"
         Layout.fillWidth: true
-        label: "Email"
-        hint: "you@example.com"
+        label: qsTr("Email")
+        hint: qsTr("you@example.com")
         message: model.emailMessage
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         input.onTextEdited: model.email = input.text
@@ -86,21 +84,21 @@ CenteredFormPage {
         id: passwordField
         objectName: "loginPassword"
         Layout.fillWidth: true
-        label: "Password"
-        hint: "Enter your password"
+        label: qsTr("Password")
+        hint: qsTr("Enter your password")
         message: model.passwordMessage
         secret: true
         obscured: model.obscured
         input.onTextEdited: model.password = input.text
         onObscuredToggled: model.obscured = !model.obscured
-        onAccepted: model.login()
+        onAccepted: model.runLogin()
     }
     TextLink {
         objectName: "forgotPasswordLink"
         tone: AppTheme.darkGreen
         Layout.alignment: Qt.AlignRight
-        text: "Forgot password?"
-        onClicked: page.openOnTop("ForgotPasswordScreen.qml")
+        text: qsTr("Forgot password?")
+        onClicked: page.openOnTop(Navigation.ForgotPassword)
     }
     FormErrorBox {
         Layout.fillWidth: true
@@ -109,15 +107,15 @@ CenteredFormPage {
     BusyButton {
         objectName: "loginButton"
         Layout.fillWidth: true
-        text: "LOG IN"
+        text: qsTr("LOG IN")
         busy: model.busy
-        onClicked: model.login()
+        onClicked: model.runLogin()
     }
     TextLink {
         objectName: "createAccountLink"
         tone: AppTheme.darkGreen
         Layout.alignment: Qt.AlignHCenter
-        text: "New here? Create an account"
-        onClicked: page.openOnTop("SignupScreen.qml")
+        text: qsTr("New here? Create an account")
+        onClicked: page.openOnTop(Navigation.SignUp)
     }
 }

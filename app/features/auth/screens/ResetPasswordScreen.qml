@@ -14,7 +14,7 @@ CenteredFormPage {
     property bool emailSent: true
 
     header: PageTopBar {
-        title: "Reset Password"
+        title: qsTr("Reset Password")
         showBack: true
         onBackClicked: page.goBack()
     }
@@ -28,14 +28,13 @@ CenteredFormPage {
         newPassword: passwordField.text
         confirmation: confirmField.text
         onPasswordReset: (message) => {
-            const stack = page.liveStack()
-            if (!stack)
+            if (!page.isShown())
                 return
-            stack.replace(null, Qt.resolvedUrl("LoginScreen.qml"))
+            Navigation.replaceAll(Navigation.SignIn)
             AppMessages.show(message)
         }
         onNotice: (message) => {
-            if (page.liveStack())
+            if (page.isShown())
                 AppMessages.show(message)
         }
     }
@@ -65,7 +64,7 @@ CenteredFormPage {
         objectName: "resetPasswordField"
         Layout.fillWidth: true
         filled: false
-        label: "New password"
+        label: qsTr("New password")
         input.echoMode: TextInput.Password
         leadingIcon: "lock_outline"
         onAccepted: confirmField.input.forceActiveFocus()
@@ -76,26 +75,26 @@ CenteredFormPage {
         objectName: "resetConfirmField"
         Layout.fillWidth: true
         filled: false
-        label: "Confirm new password"
+        label: qsTr("Confirm new password")
         input.echoMode: TextInput.Password
         leadingIcon: "lock_outline"
-        onAccepted: reset.submit()
+        onAccepted: reset.runReset()
     }
 
     BusyButton {
         objectName: "resetPasswordButton"
         Layout.fillWidth: true
         Layout.topMargin: 6
-        text: "RESET PASSWORD"
+        text: qsTr("RESET PASSWORD")
         busy: reset.busy
-        onClicked: reset.submit()
+        onClicked: reset.runReset()
     }
 
     TextLink {
         objectName: "resendCodeButton"
         Layout.alignment: Qt.AlignHCenter
-        text: reset.resending ? "Sending…" : "Resend code"
+        text: reset.resending ? qsTr("Sending…") : qsTr("Resend code")
         enabled: !reset.resending
-        onClicked: reset.resend()
+        onClicked: reset.runResend()
     }
 }

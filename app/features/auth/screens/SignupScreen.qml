@@ -12,21 +12,20 @@ CenteredFormPage {
     SignupModel {
         id: model
         onAccountCreated: (email, emailSent) => {
-            const stack = page.liveStack()
-            if (stack)
-                stack.replace(page, Qt.resolvedUrl("VerifyCodeScreen.qml"), { email: email, emailSent: emailSent })
+            if (page.isShown())
+                Navigation.replaceCurrent(Navigation.VerifyCode, { email: email, emailSent: emailSent })
         }
     }
 
     header: PageTopBar {
-        title: "Create Account"
+        title: qsTr("Create Account")
         showBack: true
         onBackClicked: page.goBack()
     }
 
     Label {
         Layout.fillWidth: true
-        text: "Join Veltrasa"
+        text: qsTr("Join Veltrasa")
         textFormat: Text.PlainText
         font.pixelSize: 26
         font.weight: Font.Bold
@@ -35,10 +34,10 @@ CenteredFormPage {
     Label {
         Layout.fillWidth: true
         Layout.bottomMargin: 4
-        text: "Track your own progress, streaks and mock scores."
+        text: qsTr("Track your own progress, streaks and mock scores.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 15
+        font.pixelSize: AppTheme.formTextSize
         color: Theme.secondaryText
     }
     FormErrorBox {
@@ -49,7 +48,7 @@ CenteredFormPage {
         objectName: "signupName"
         Layout.fillWidth: true
         filled: false
-        label: "Full name"
+        label: qsTr("Full name")
         leadingIcon: "person_outline"
         message: model.nameMessage
         input.onTextEdited: model.name = input.text
@@ -58,7 +57,7 @@ CenteredFormPage {
         objectName: "signupEmail"
         Layout.fillWidth: true
         filled: false
-        label: "Email"
+        label: qsTr("Email")
         leadingIcon: "mail_outline"
         message: model.emailMessage
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -68,7 +67,7 @@ CenteredFormPage {
         objectName: "signupPassword"
         Layout.fillWidth: true
         filled: false
-        label: "Password"
+        label: qsTr("Password")
         leadingIcon: "lock_outline"
         message: model.passwordMessage
         secret: true
@@ -80,20 +79,20 @@ CenteredFormPage {
         objectName: "signupConfirmation"
         Layout.fillWidth: true
         filled: false
-        label: "Confirm password"
+        label: qsTr("Confirm password")
         leadingIcon: "lock_outline"
         message: model.confirmationMessage
         secret: true
         obscured: model.obscured
         input.onTextEdited: model.confirmation = input.text
-        onAccepted: model.submit()
+        onAccepted: model.runSubmit()
     }
     BusyButton {
         objectName: "createAccountButton"
         Layout.fillWidth: true
         Layout.topMargin: 6
-        text: "CREATE ACCOUNT"
+        text: qsTr("CREATE ACCOUNT")
         busy: model.busy
-        onClicked: model.submit()
+        onClicked: model.runSubmit()
     }
 }

@@ -18,15 +18,14 @@ CenteredFormPage {
         email: page.email
         emailSent: page.emailSent
         onVerified: {
-            const stack = page.liveStack()
-            if (stack)
-                stack.replace(null, Qt.resolvedUrl("../../home/screens/HomeShell.qml"))
+            if (page.isShown())
+                Navigation.replaceAll(Navigation.Shell)
         }
         onMessage: (text) => toast.show(text)
     }
 
     header: PageTopBar {
-        title: "Verify Your Email"
+        title: qsTr("Verify Your Email")
         showBack: true
         onBackClicked: page.goBack()
     }
@@ -45,21 +44,21 @@ CenteredFormPage {
         objectName: "verifyCode"
         Layout.fillWidth: true
         onTextEdited: model.code = text
-        onAccepted: model.verify()
+        onAccepted: model.runVerify()
     }
     BusyButton {
         objectName: "verifyButton"
         Layout.fillWidth: true
-        text: "VERIFY"
+        text: qsTr("VERIFY")
         busy: model.verifying
-        onClicked: model.verify()
+        onClicked: model.runVerify()
     }
     TextLink {
         objectName: "resendCodeLink"
         Layout.alignment: Qt.AlignHCenter
-        text: model.resending ? "Sending…" : "Resend code"
+        text: model.resending ? qsTr("Sending…") : qsTr("Resend code")
         enabled: !model.resending
-        onClicked: model.resend()
+        onClicked: model.runResend()
     }
 
     TransientMessage { id: toast }

@@ -11,7 +11,7 @@ Column {
     SweepBarPainter {
         id: bar
         objectName: "sweepBar"
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: loader.horizontalCenter
         width: 120
         height: 4
 
@@ -27,10 +27,10 @@ Column {
     Label {
         objectName: "pulseLoaderCaption"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Preparing your dashboard…"
+        text: qsTr("Preparing your dashboard…")
         textFormat: Text.PlainText
         color: AppTheme.darkGreen
         opacity: 0.6
-        font.pixelSize: 13
+        font.pixelSize: AppTheme.captionSize
     }
 }

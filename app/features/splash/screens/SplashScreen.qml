@@ -12,11 +12,9 @@ Page {
     property real progress: 0
 
     function leave(signedIn) {
-        const stack = splash.StackView.view
-        if (!stack || splash.StackView.status !== StackView.Active)
+        if (splash.StackView.status !== StackView.Active)
             return
-        const next = signedIn ? "../../home/screens/HomeShell.qml" : "../../auth/screens/LoginScreen.qml"
-        stack.replace(null, Qt.resolvedUrl(next))
+        Navigation.replaceAll(signedIn ? Navigation.Shell : Navigation.SignIn)
     }
 
     NumberAnimation on progress {
@@ -29,7 +27,7 @@ Page {
         id: model
         onDecided: (signedIn) => splash.leave(signedIn)
     }
-    Component.onCompleted: model.start()
+    Component.onCompleted: model.runDecide()
 
     EasedInterval { id: logoScale; begin: 0.0; end: 0.65; curve: EasedInterval.ElasticOut; progress: splash.progress }
     EasedInterval { id: logoFade; begin: 0.0; end: 0.35; curve: EasedInterval.EaseOut; progress: splash.progress }
@@ -60,7 +58,7 @@ Page {
             id: title
             objectName: "splashTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "JEE"
+            text: qsTr("JEE")
             textFormat: Text.PlainText
             font.pixelSize: 48
             font.weight: Font.Black
@@ -72,12 +70,12 @@ Page {
         Label {
             objectName: "splashTagline"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "VELTRASA"
+            text: qsTr("VELTRASA")
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.weight: Font.Bold
             font.letterSpacing: 6
-            color: "#DEA33E"
+            color: AppTheme.gold
             opacity: taglineFade.value
         }
         Item { width: 1; height: 44 }
