@@ -28,14 +28,14 @@ ToolBar {
         IconToolButton {
             objectName: "topBarBackButton"
             visible: bar.showBack
-            icon: "arrow_back"
+            iconName: "arrow_back"
             label: qsTr("Back")
             onClicked: bar.backClicked()
         }
         IconToolButton {
             objectName: "menuButton"
             visible: bar.showMenu
-            icon: "menu"
+            iconName: "menu"
             label: qsTr("Open menu")
             onClicked: bar.menuClicked()
         }
