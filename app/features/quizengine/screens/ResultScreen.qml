@@ -94,7 +94,7 @@ Page {
                                 id: heroStat
                                 required property var modelData
                                 objectName: "heroStat" + heroStat.modelData.name
-                                width: heroRow.width / 3
+                                width: heroStat.parent.width / 3
                                 spacing: 2
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: heroStat.modelData.label + " " + heroStat.modelData.value

@@ -10,7 +10,6 @@ Page {
     objectName: "reviewAnswersScreen"
 
     property QuizResultModel result
-    readonly property var bookmarks: UserProgressProvider.bookmarkedQuestionIds
 
     background: Rectangle { color: Theme.pageBackground }
     focus: true
@@ -43,17 +42,17 @@ Page {
             required property int status
             required property var options
             required property string explanation
-            readonly property bool bookmarked: page.bookmarks.indexOf(entry.questionId) >= 0
+            readonly property bool bookmarked: UserProgressProvider.bookmarkedQuestionIds.indexOf(entry.questionId) >= 0
             readonly property color statusColor: entry.status === QuizReviewModel.Correct ? AppTheme.green
                                                : entry.status === QuizReviewModel.Wrong ? AppTheme.red : AppTheme.grey
-            width: list.width
+            width: entry.ListView.view.width
             height: card.height
 
             Rectangle {
                 id: card
                 objectName: "reviewCard" + entry.index
-                width: Math.min(list.width - 32, AppTheme.contentMaxWidth)
-                x: (list.width - width) / 2
+                width: Math.min(entry.width - 32, AppTheme.contentMaxWidth)
+                x: (entry.width - width) / 2
                 height: content.implicitHeight + 32
                 radius: AppTheme.cardRadius
                 color: Theme.surface
