@@ -51,9 +51,23 @@ QCoro::Task<void> loadEverything(LocalJeeRepository& repository)
     auto board = repository.getLeaderboard();
     auto ranks = repository.getRankCutoffs();
     auto colleges = repository.getCollegeCutoffs();
-    co_await subjects; co_await chapters; co_await physics; co_await chemistry; co_await maths;
-    co_await notes; co_await formulas; co_await mocks; co_await weekly; co_await papers; co_await official;
-    co_await days; co_await news; co_await exams; co_await board; co_await ranks; co_await colleges;
+    co_await subjects;
+    co_await chapters;
+    co_await physics;
+    co_await chemistry;
+    co_await maths;
+    co_await notes;
+    co_await formulas;
+    co_await mocks;
+    co_await weekly;
+    co_await papers;
+    co_await official;
+    co_await days;
+    co_await news;
+    co_await exams;
+    co_await board;
+    co_await ranks;
+    co_await colleges;
 }
 
 void decodeAllSeventeenFiles(benchmark::State& state)
@@ -91,7 +105,8 @@ TestResult sampleResult(int i)
     result.wrongCount = 20;
     result.unattempted = 20;
     result.timeTakenSeconds = 9000;
-    result.subjectWiseScore = { { QStringLiteral("physics"), 40.0 }, { QStringLiteral("chemistry"), 45.0 }, { QStringLiteral("maths"), 35.0 } };
+    result.subjectWiseScore = { { QStringLiteral("physics"), 40.0 }, { QStringLiteral("chemistry"), 45.0 },
+        { QStringLiteral("maths"), 35.0 } };
     result.percentile = 96.5;
     result.allIndiaRank = 48000;
     return result;

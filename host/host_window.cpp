@@ -13,9 +13,12 @@ void HostWindow::showAfterFirstFrame()
     // opaque once the first frame has been swapped.
     setOpacity(0.0);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(this, &QQuickWindow::frameSwapped, this, [this, connection] {
-        disconnect(*connection);
-        setOpacity(1.0);
-    }, Qt::QueuedConnection);
+    *connection = connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [this, connection] {
+            disconnect(*connection);
+            setOpacity(1.0);
+        },
+        Qt::QueuedConnection);
     show();
 }

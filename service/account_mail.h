@@ -8,7 +8,7 @@ namespace kalvoran {
 
 struct UserRecord;
 
-MailMessage verificationMail(const UserRecord &user, const std::string &code);
-MailMessage passwordResetMail(const UserRecord &user, const std::string &code);
+MailMessage verificationMail(const UserRecord& user, const std::string& code);
+MailMessage passwordResetMail(const UserRecord& user, const std::string& code);
 
 } // namespace kalvoran

@@ -7,6 +7,6 @@ class Router;
 
 // POST /api/auth/{login,register,verify,resend-code,forgot-password,reset-password,
 // change-password} and GET /api/auth/me.
-void addAccountRoutes(Router &router, AccountService &accounts);
+void addAccountRoutes(Router& router, AccountService& accounts);
 
 } // namespace kalvoran

@@ -14,35 +14,37 @@ namespace kalvoran {
 
 namespace {
 
-const char *const badLogin = "Incorrect email or password.";
-const char *const notVerified = "Please verify your email before logging in. Check your inbox for the 6-digit code.";
-const char *const notSignedIn = "You are not signed in. Please log in.";
-const char *const sessionExpired = "Your session has expired. Please log in again.";
+    const char* const badLogin = "Incorrect email or password.";
+    const char* const notVerified
+        = "Please verify your email before logging in. Check your inbox for the 6-digit code.";
+    const char* const notSignedIn = "You are not signed in. Please log in.";
+    const char* const sessionExpired = "Your session has expired. Please log in again.";
 
-constexpr qsizetype maxEmailLength = 254;
-constexpr qsizetype maxNameLength = 100;
-constexpr size_t maxPasswordBytes = 1024;
-constexpr size_t maxTokenLength = 512;
+    constexpr qsizetype maxEmailLength = 254;
+    constexpr qsizetype maxNameLength = 100;
+    constexpr size_t maxPasswordBytes = 1024;
+    constexpr size_t maxTokenLength = 512;
 
-bool hasControlCharacter(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-}
+    bool hasControlCharacter(const QString& text)
+    {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    }
 
-std::string trimmedAscii(const std::string &text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+    std::string trimmedAscii(const std::string& text)
+    {
+        const auto first = text.find_first_not_of(" \t");
+        if (first == std::string::npos)
+            return {};
+        return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    }
 
 } // namespace
 
-QString validEmail(const std::string &email)
+QString validEmail(const std::string& email)
 {
     // Also keeps every character that could break an e-mail header out of the address.
-    static thread_local const QRegularExpression shape(QStringLiteral(R"(^[^@\s<>()\[\]\\,;:"]+@[^@\s<>()\[\]\\,;:"]+\.[^@\s<>()\[\]\\,;:".]+$)"));
+    static thread_local const QRegularExpression shape(
+        QStringLiteral(R"(^[^@\s<>()\[\]\\,;:"]+@[^@\s<>()\[\]\\,;:"]+\.[^@\s<>()\[\]\\,;:".]+$)"));
     const QString trimmed = QString::fromStdString(email).trimmed();
     if (trimmed.isEmpty() || trimmed.size() > maxEmailLength || hasControlCharacter(trimmed)
         || !shape.match(trimmed).hasMatch())
@@ -50,7 +52,7 @@ QString validEmail(const std::string &email)
     return trimmed;
 }
 
-QString validDisplayName(const std::string &displayName)
+QString validDisplayName(const std::string& displayName)
 {
     const QString trimmed = QString::fromStdString(displayName).trimmed();
     if (trimmed.isEmpty())
@@ -62,7 +64,7 @@ QString validDisplayName(const std::string &displayName)
     return trimmed;
 }
 
-void checkNewPassword(const std::string &password, const char *fieldLabel)
+void checkNewPassword(const std::string& password, const char* fieldLabel)
 {
     if (QString::fromStdString(password).size() < 6)
         throw ApiError(400, std::string(fieldLabel) + " must be at least 6 characters.");
@@ -70,18 +72,22 @@ void checkNewPassword(const std::string &password, const char *fieldLabel)
         throw ApiError(400, std::string(fieldLabel) + " must be at most 1024 characters.");
 }
 
-AccountService::AccountService(AccountStore &store, PasswordHasher &hasher, VerificationCodes &codes, Mailer &mailer,
-                               Clock clock)
-    : m_store(store), m_hasher(hasher), m_codes(codes), m_mailer(mailer), m_clock(std::move(clock))
+AccountService::AccountService(
+    AccountStore& store, PasswordHasher& hasher, VerificationCodes& codes, Mailer& mailer, Clock clock)
+    : m_store(store)
+    , m_hasher(hasher)
+    , m_codes(codes)
+    , m_mailer(mailer)
+    , m_clock(std::move(clock))
 {
 }
 
-QString AccountService::emailKeyOf(const std::string &email)
+QString AccountService::emailKeyOf(const std::string& email)
 {
     return QString::fromStdString(email).trimmed().toLower();
 }
 
-std::optional<UserRecord> AccountService::findUser(const std::string &email)
+std::optional<UserRecord> AccountService::findUser(const std::string& email)
 {
     const QString key = emailKeyOf(email);
     if (key.isEmpty() || key.size() > maxEmailLength)
@@ -89,14 +95,14 @@ std::optional<UserRecord> AccountService::findUser(const std::string &email)
     return m_store.findUserByEmailKey(key);
 }
 
-bool AccountService::sendCode(const UserRecord &user, const QString &purpose)
+bool AccountService::sendCode(const UserRecord& user, const QString& purpose)
 {
     const std::string code = m_codes.issue(user, purpose);
-    return m_mailer.send(purpose == VerificationCodes::resetPurpose ? passwordResetMail(user, code)
-                                                                    : verificationMail(user, code));
+    return m_mailer.send(
+        purpose == VerificationCodes::resetPurpose ? passwordResetMail(user, code) : verificationMail(user, code));
 }
 
-std::string AccountService::issueToken(const UserRecord &user)
+std::string AccountService::issueToken(const UserRecord& user)
 {
     const qint64 now = m_clock();
     m_store.deleteExpiredTokens(now);
@@ -105,8 +111,8 @@ std::string AccountService::issueToken(const UserRecord &user)
     return token;
 }
 
-AccountService::Registration AccountService::registerAccount(const std::string &email, const std::string &password,
-                                                             const std::string &displayName)
+AccountService::Registration AccountService::registerAccount(
+    const std::string& email, const std::string& password, const std::string& displayName)
 {
     const QString address = validEmail(email);
     const QString name = validDisplayName(displayName);
@@ -117,12 +123,13 @@ AccountService::Registration AccountService::registerAccount(const std::string &
         // who knows the password: otherwise a stranger could set the password of an
         // account that its owner then verifies.
         if (existing->isVerified || !m_hasher.verify(existing->passwordHash, password))
-            throw ApiError(409, "An account with this email already exists. Log in, or use \"Forgot password?\" to set a new password.");
+            throw ApiError(
+                409, "An account with this email already exists. Log in, or use \"Forgot password?\" to set a new password.");
         m_store.updateProfile(existing->id, address, name);
         UserRecord user = *existing;
         user.email = address;
         user.displayName = name;
-        return {false, sendCode(user, VerificationCodes::verifyPurpose)};
+        return { false, sendCode(user, VerificationCodes::verifyPurpose) };
     }
 
     UserRecord user;
@@ -134,11 +141,12 @@ AccountService::Registration AccountService::registerAccount(const std::string &
     user.role = QStringLiteral("student");
     user.createdAtMs = m_clock();
     if (!m_store.insertUser(user))
-        throw ApiError(409, "An account with this email already exists. Log in, or use \"Forgot password?\" to set a new password.");
-    return {true, sendCode(user, VerificationCodes::verifyPurpose)};
+        throw ApiError(409,
+            "An account with this email already exists. Log in, or use \"Forgot password?\" to set a new password.");
+    return { true, sendCode(user, VerificationCodes::verifyPurpose) };
 }
 
-nlohmann::ordered_json AccountService::verify(const std::string &email, const std::string &code)
+nlohmann::ordered_json AccountService::verify(const std::string& email, const std::string& code)
 {
     const auto user = findUser(email);
     if (!user)
@@ -152,7 +160,7 @@ nlohmann::ordered_json AccountService::verify(const std::string &email, const st
     return authUserJson(verified, issueToken(verified));
 }
 
-bool AccountService::resendCode(const std::string &email)
+bool AccountService::resendCode(const std::string& email)
 {
     const auto user = findUser(email);
     // An unknown address gets the same answer as a known one.
@@ -163,7 +171,7 @@ bool AccountService::resendCode(const std::string &email)
     return sendCode(*user, VerificationCodes::verifyPurpose);
 }
 
-nlohmann::ordered_json AccountService::login(const std::string &email, const std::string &password)
+nlohmann::ordered_json AccountService::login(const std::string& email, const std::string& password)
 {
     const auto user = findUser(email);
     if (!user) {
@@ -177,7 +185,7 @@ nlohmann::ordered_json AccountService::login(const std::string &email, const std
     return authUserJson(*user, issueToken(*user));
 }
 
-bool AccountService::forgotPassword(const std::string &email)
+bool AccountService::forgotPassword(const std::string& email)
 {
     const auto user = findUser(email);
     if (!user)
@@ -185,7 +193,7 @@ bool AccountService::forgotPassword(const std::string &email)
     return sendCode(*user, VerificationCodes::resetPurpose);
 }
 
-void AccountService::resetPassword(const std::string &email, const std::string &code, const std::string &newPassword)
+void AccountService::resetPassword(const std::string& email, const std::string& code, const std::string& newPassword)
 {
     checkNewPassword(newPassword, "New password");
     const auto user = findUser(email);
@@ -200,8 +208,8 @@ void AccountService::resetPassword(const std::string &email, const std::string &
     m_store.deleteTokensOfUser(user->id);
 }
 
-void AccountService::changePassword(const std::string &email, const std::string &currentPassword,
-                                    const std::string &newPassword)
+void AccountService::changePassword(
+    const std::string& email, const std::string& currentPassword, const std::string& newPassword)
 {
     checkNewPassword(newPassword, "New password");
     const auto user = findUser(email);
@@ -216,7 +224,7 @@ void AccountService::changePassword(const std::string &email, const std::string 
     m_store.updatePasswordHash(user->id, m_hasher.hash(newPassword));
 }
 
-UserRecord AccountService::authenticate(const std::string &authorizationHeader)
+UserRecord AccountService::authenticate(const std::string& authorizationHeader)
 {
     const std::string header = trimmedAscii(authorizationHeader);
     if (header.empty())
@@ -235,15 +243,15 @@ UserRecord AccountService::authenticate(const std::string &authorizationHeader)
     return *user;
 }
 
-nlohmann::ordered_json AccountService::me(const std::string &authorizationHeader)
+nlohmann::ordered_json AccountService::me(const std::string& authorizationHeader)
 {
     const UserRecord user = authenticate(authorizationHeader);
     const std::string header = trimmedAscii(authorizationHeader);
     return authUserJson(user, trimmedAscii(header.substr(header.find(' ') + 1)));
 }
 
-UserRecord AccountService::createVerifiedAccount(const std::string &email, const std::string &displayName,
-                                                 const std::string &password, const QString &role)
+UserRecord AccountService::createVerifiedAccount(
+    const std::string& email, const std::string& displayName, const std::string& password, const QString& role)
 {
     UserRecord user;
     user.email = validEmail(email);

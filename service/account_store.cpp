@@ -11,51 +11,51 @@ namespace kalvoran {
 
 namespace {
 
-const QString userColumns = QStringLiteral(
-    "u.id, u.email, u.email_key, u.display_name, u.password_hash, u.role, u.is_verified,"
-    " u.disabled_features, u.created_at");
+    const QString userColumns
+        = QStringLiteral("u.id, u.email, u.email_key, u.display_name, u.password_hash, u.role, u.is_verified,"
+                         " u.disabled_features, u.created_at");
 
-QString featuresToText(const QStringList &features)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(features)).toJson(QJsonDocument::Compact));
-}
-
-QStringList featuresFromText(const QString &text)
-{
-    QStringList features;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    for (const auto &value : document.array()) {
-        if (value.isString())
-            features << value.toString();
+    QString featuresToText(const QStringList& features)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(features)).toJson(QJsonDocument::Compact));
     }
-    return features;
-}
 
-UserRecord readUser(const QSqlQuery &query)
-{
-    UserRecord user;
-    user.id = query.value(0).toString();
-    user.email = query.value(1).toString();
-    user.emailKey = query.value(2).toString();
-    user.displayName = query.value(3).toString();
-    user.passwordHash = query.value(4).toString();
-    user.role = query.value(5).toString();
-    user.isVerified = query.value(6).toLongLong() != 0;
-    user.disabledFeatures = featuresFromText(query.value(7).toString());
-    user.createdAtMs = query.value(8).toLongLong();
-    return user;
-}
+    QStringList featuresFromText(const QString& text)
+    {
+        QStringList features;
+        const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+        for (const auto& value : document.array()) {
+            if (value.isString())
+                features << value.toString();
+        }
+        return features;
+    }
 
-std::optional<UserRecord> firstUser(QSqlQuery &query)
-{
-    if (!query.next())
-        return std::nullopt;
-    return readUser(query);
-}
+    UserRecord readUser(const QSqlQuery& query)
+    {
+        UserRecord user;
+        user.id = query.value(0).toString();
+        user.email = query.value(1).toString();
+        user.emailKey = query.value(2).toString();
+        user.displayName = query.value(3).toString();
+        user.passwordHash = query.value(4).toString();
+        user.role = query.value(5).toString();
+        user.isVerified = query.value(6).toLongLong() != 0;
+        user.disabledFeatures = featuresFromText(query.value(7).toString());
+        user.createdAtMs = query.value(8).toLongLong();
+        return user;
+    }
+
+    std::optional<UserRecord> firstUser(QSqlQuery& query)
+    {
+        if (!query.next())
+            return std::nullopt;
+        return readUser(query);
+    }
 
 } // namespace
 
-std::optional<UserRecord> AccountStore::findUserByEmailKey(const QString &emailKey)
+std::optional<UserRecord> AccountStore::findUserByEmailKey(const QString& emailKey)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("SELECT %1 FROM users u WHERE u.email_key = ?").arg(userColumns));
@@ -64,7 +64,7 @@ std::optional<UserRecord> AccountStore::findUserByEmailKey(const QString &emailK
     return firstUser(query);
 }
 
-std::optional<UserRecord> AccountStore::findUserById(const QString &id)
+std::optional<UserRecord> AccountStore::findUserById(const QString& id)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("SELECT %1 FROM users u WHERE u.id = ?").arg(userColumns));
@@ -85,7 +85,7 @@ std::vector<UserRecord> AccountStore::listUsers()
     return users;
 }
 
-int AccountStore::countUsersWithRole(const QString &role)
+int AccountStore::countUsersWithRole(const QString& role)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM users WHERE role = ?"));
@@ -94,12 +94,12 @@ int AccountStore::countUsersWithRole(const QString &role)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-bool AccountStore::insertUser(const UserRecord &user)
+bool AccountStore::insertUser(const UserRecord& user)
 {
     QSqlQuery query(m_database.connection());
-    query.prepare(QStringLiteral(
-        "INSERT INTO users (id, email, email_key, display_name, password_hash, role, is_verified,"
-        " disabled_features, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO users (id, email, email_key, display_name, password_hash, role, is_verified,"
+                       " disabled_features, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(user.id);
     query.addBindValue(user.email);
     query.addBindValue(user.emailKey);
@@ -118,7 +118,7 @@ bool AccountStore::insertUser(const UserRecord &user)
     return true;
 }
 
-void AccountStore::updateProfile(const QString &userId, const QString &email, const QString &displayName)
+void AccountStore::updateProfile(const QString& userId, const QString& email, const QString& displayName)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE users SET email = ?, display_name = ? WHERE id = ?"));
@@ -128,7 +128,7 @@ void AccountStore::updateProfile(const QString &userId, const QString &email, co
     execOrThrow(query, "updating a profile");
 }
 
-void AccountStore::updatePasswordHash(const QString &userId, const QString &passwordHash)
+void AccountStore::updatePasswordHash(const QString& userId, const QString& passwordHash)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE users SET password_hash = ? WHERE id = ?"));
@@ -137,7 +137,7 @@ void AccountStore::updatePasswordHash(const QString &userId, const QString &pass
     execOrThrow(query, "updating a password");
 }
 
-void AccountStore::markVerified(const QString &userId)
+void AccountStore::markVerified(const QString& userId)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE users SET is_verified = 1 WHERE id = ?"));
@@ -145,7 +145,7 @@ void AccountStore::markVerified(const QString &userId)
     execOrThrow(query, "verifying a user");
 }
 
-void AccountStore::updateRole(const QString &userId, const QString &role)
+void AccountStore::updateRole(const QString& userId, const QString& role)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE users SET role = ? WHERE id = ?"));
@@ -154,7 +154,7 @@ void AccountStore::updateRole(const QString &userId, const QString &role)
     execOrThrow(query, "changing a role");
 }
 
-void AccountStore::updateDisabledFeatures(const QString &userId, const QStringList &features)
+void AccountStore::updateDisabledFeatures(const QString& userId, const QStringList& features)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE users SET disabled_features = ? WHERE id = ?"));
@@ -163,13 +163,13 @@ void AccountStore::updateDisabledFeatures(const QString &userId, const QStringLi
     execOrThrow(query, "changing features");
 }
 
-void AccountStore::putCode(const QString &userId, const QString &purpose, const QString &codeHash, qint64 expiresAtMs)
+void AccountStore::putCode(const QString& userId, const QString& purpose, const QString& codeHash, qint64 expiresAtMs)
 {
     QSqlQuery query(m_database.connection());
-    query.prepare(QStringLiteral(
-        "INSERT INTO codes (user_id, purpose, code_hash, expires_at, tries) VALUES (?, ?, ?, ?, 0)"
-        " ON CONFLICT (user_id, purpose) DO UPDATE SET code_hash = excluded.code_hash,"
-        " expires_at = excluded.expires_at, tries = 0"));
+    query.prepare(
+        QStringLiteral("INSERT INTO codes (user_id, purpose, code_hash, expires_at, tries) VALUES (?, ?, ?, ?, 0)"
+                       " ON CONFLICT (user_id, purpose) DO UPDATE SET code_hash = excluded.code_hash,"
+                       " expires_at = excluded.expires_at, tries = 0"));
     query.addBindValue(userId);
     query.addBindValue(purpose);
     query.addBindValue(codeHash);
@@ -177,7 +177,7 @@ void AccountStore::putCode(const QString &userId, const QString &purpose, const 
     execOrThrow(query, "storing a code");
 }
 
-std::optional<CodeRecord> AccountStore::findCode(const QString &userId, const QString &purpose)
+std::optional<CodeRecord> AccountStore::findCode(const QString& userId, const QString& purpose)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("SELECT code_hash, expires_at, tries FROM codes WHERE user_id = ? AND purpose = ?"));
@@ -186,10 +186,10 @@ std::optional<CodeRecord> AccountStore::findCode(const QString &userId, const QS
     execOrThrow(query, "finding a code");
     if (!query.next())
         return std::nullopt;
-    return CodeRecord{query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt()};
+    return CodeRecord { query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt() };
 }
 
-bool AccountStore::spendTry(const QString &userId, const QString &purpose, int maxTries)
+bool AccountStore::spendTry(const QString& userId, const QString& purpose, int maxTries)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("UPDATE codes SET tries = tries + 1 WHERE user_id = ? AND purpose = ? AND tries < ?"));
@@ -200,7 +200,7 @@ bool AccountStore::spendTry(const QString &userId, const QString &purpose, int m
     return query.numRowsAffected() == 1;
 }
 
-bool AccountStore::consumeCode(const QString &userId, const QString &purpose, const QString &codeHash)
+bool AccountStore::consumeCode(const QString& userId, const QString& purpose, const QString& codeHash)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("DELETE FROM codes WHERE user_id = ? AND purpose = ? AND code_hash = ?"));
@@ -211,7 +211,7 @@ bool AccountStore::consumeCode(const QString &userId, const QString &purpose, co
     return query.numRowsAffected() == 1;
 }
 
-void AccountStore::deleteCode(const QString &userId, const QString &purpose)
+void AccountStore::deleteCode(const QString& userId, const QString& purpose)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("DELETE FROM codes WHERE user_id = ? AND purpose = ?"));
@@ -220,7 +220,7 @@ void AccountStore::deleteCode(const QString &userId, const QString &purpose)
     execOrThrow(query, "removing a code");
 }
 
-void AccountStore::insertToken(const QString &tokenHash, const QString &userId, qint64 expiresAtMs)
+void AccountStore::insertToken(const QString& tokenHash, const QString& userId, qint64 expiresAtMs)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("INSERT INTO tokens (token_hash, user_id, expires_at) VALUES (?, ?, ?)"));
@@ -230,7 +230,7 @@ void AccountStore::insertToken(const QString &tokenHash, const QString &userId, 
     execOrThrow(query, "storing a token");
 }
 
-std::optional<UserRecord> AccountStore::findUserByToken(const QString &tokenHash, qint64 nowMs)
+std::optional<UserRecord> AccountStore::findUserByToken(const QString& tokenHash, qint64 nowMs)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral(
@@ -242,7 +242,7 @@ std::optional<UserRecord> AccountStore::findUserByToken(const QString &tokenHash
     return firstUser(query);
 }
 
-void AccountStore::deleteTokensOfUser(const QString &userId)
+void AccountStore::deleteTokensOfUser(const QString& userId)
 {
     QSqlQuery query(m_database.connection());
     query.prepare(QStringLiteral("DELETE FROM tokens WHERE user_id = ?"));

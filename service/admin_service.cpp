@@ -11,23 +11,23 @@ namespace kalvoran {
 
 namespace {
 
-const QStringList roles = {QStringLiteral("student"), QStringLiteral("admin"), QStringLiteral("superadmin")};
-constexpr size_t maxFeatureKeys = 32;
+    const QStringList roles = { QStringLiteral("student"), QStringLiteral("admin"), QStringLiteral("superadmin") };
+    constexpr size_t maxFeatureKeys = 32;
 
 } // namespace
 
-const std::vector<std::pair<std::string, std::string>> &AdminService::featureLabels()
+const std::vector<std::pair<std::string, std::string>>& AdminService::featureLabels()
 {
     static const std::vector<std::pair<std::string, std::string>> labels = {
-        {"mock_tests", "Mock Tests"},
-        {"weekly_tests", "Weekly Test"},
-        {"previous_papers", "Previous Papers"},
-        {"crash_course", "40-Day Crash Course"},
+        { "mock_tests", "Mock Tests" },
+        { "weekly_tests", "Weekly Test" },
+        { "previous_papers", "Previous Papers" },
+        { "crash_course", "40-Day Crash Course" },
     };
     return labels;
 }
 
-AdminCaller AdminService::requireAdmin(const std::string &authorization)
+AdminCaller AdminService::requireAdmin(const std::string& authorization)
 {
     UserRecord caller = m_accounts.authenticate(authorization);
     if (!isAdminRole(caller.role))
@@ -35,7 +35,7 @@ AdminCaller AdminService::requireAdmin(const std::string &authorization)
     return AdminCaller(std::move(caller));
 }
 
-SuperadminCaller AdminService::requireSuperadmin(const std::string &authorization)
+SuperadminCaller AdminService::requireSuperadmin(const std::string& authorization)
 {
     UserRecord caller = m_accounts.authenticate(authorization);
     if (caller.role != QLatin1String("superadmin"))
@@ -43,7 +43,7 @@ SuperadminCaller AdminService::requireSuperadmin(const std::string &authorizatio
     return SuperadminCaller(std::move(caller));
 }
 
-UserRecord AdminService::targetUser(const std::string &email)
+UserRecord AdminService::targetUser(const std::string& email)
 {
     const QString key = AccountService::emailKeyOf(email);
     if (!key.isEmpty() && key.size() <= 254) {
@@ -53,23 +53,23 @@ UserRecord AdminService::targetUser(const std::string &email)
     throw ApiError(404, "No account is registered with this email.");
 }
 
-nlohmann::ordered_json AdminService::listUsers(const AdminCaller &)
+nlohmann::ordered_json AdminService::listUsers(const AdminCaller&)
 {
     auto list = nlohmann::ordered_json::array();
-    for (const UserRecord &user : m_store.listUsers())
+    for (const UserRecord& user : m_store.listUsers())
         list.push_back(registeredUserJson(user));
     return list;
 }
 
-nlohmann::ordered_json AdminService::toggleableFeatures(const SuperadminCaller &)
+nlohmann::ordered_json AdminService::toggleableFeatures(const SuperadminCaller&)
 {
     auto map = nlohmann::ordered_json::object();
-    for (const auto &[key, label] : featureLabels())
+    for (const auto& [key, label] : featureLabels())
         map[key] = label;
     return map;
 }
 
-nlohmann::ordered_json AdminService::verifyUser(const AdminCaller &, const std::string &email)
+nlohmann::ordered_json AdminService::verifyUser(const AdminCaller&, const std::string& email)
 {
     UserRecord user = targetUser(email);
     m_store.markVerified(user.id);
@@ -78,13 +78,13 @@ nlohmann::ordered_json AdminService::verifyUser(const AdminCaller &, const std::
     return registeredUserJson(user);
 }
 
-bool AdminService::sendPasswordReset(const AdminCaller &, const std::string &email)
+bool AdminService::sendPasswordReset(const AdminCaller&, const std::string& email)
 {
     return m_accounts.sendCode(targetUser(email), VerificationCodes::resetPurpose);
 }
 
-nlohmann::ordered_json AdminService::changeRole(const SuperadminCaller &caller, const std::string &email,
-                                                const std::string &role)
+nlohmann::ordered_json AdminService::changeRole(
+    const SuperadminCaller& caller, const std::string& email, const std::string& role)
 {
     const QString newRole = QString::fromStdString(role);
     const std::lock_guard lock(m_roleChanges);
@@ -105,14 +105,14 @@ nlohmann::ordered_json AdminService::changeRole(const SuperadminCaller &caller, 
     return registeredUserJson(user);
 }
 
-nlohmann::ordered_json AdminService::setDisabledFeatures(const SuperadminCaller &, const std::string &email,
-                                                         const std::vector<std::string> &features)
+nlohmann::ordered_json AdminService::setDisabledFeatures(
+    const SuperadminCaller&, const std::string& email, const std::vector<std::string>& features)
 {
     // Keys the service does not offer are kept: the app sends back whatever the account
     // already had. They must still look like keys.
     static thread_local const QRegularExpression keyShape(QStringLiteral("^[a-z0-9_]{1,64}$"));
     QStringList keys;
-    for (const std::string &feature : features) {
+    for (const std::string& feature : features) {
         const QString key = QString::fromStdString(feature);
         if (!keyShape.match(key).hasMatch())
             throw ApiError(400, "disabled_features must hold feature keys such as \"mock_tests\".");

@@ -8,27 +8,27 @@
 
 namespace kalvoran {
 
-QString createAdminAccount(const ServiceSettings &settings, const AdminAccountRequest &request,
-                           const std::string &password, const ServiceHooks &hooks)
+QString createAdminAccount(const ServiceSettings& settings, const AdminAccountRequest& request,
+    const std::string& password, const ServiceHooks& hooks)
 {
     QString error;
     const auto core = AccountCore::open(settings, hooks, &error);
     if (!core)
         return error;
     try {
-        core->accounts().createVerifiedAccount(request.email.toStdString(), request.displayName.toStdString(), password,
-                                               request.role);
-    } catch (const ApiError &refusal) {
+        core->accounts().createVerifiedAccount(
+            request.email.toStdString(), request.displayName.toStdString(), password, request.role);
+    } catch (const ApiError& refusal) {
         return QString::fromStdString(refusal.detail());
-    } catch (const std::exception &failure) {
+    } catch (const std::exception& failure) {
         return QString::fromUtf8(failure.what());
     }
     return {};
 }
 
-std::string readPasswordLine(std::istream &in, bool fromTerminal)
+std::string readPasswordLine(std::istream& in, bool fromTerminal)
 {
-    termios saved{};
+    termios saved {};
     const bool hideTyping = fromTerminal && tcgetattr(STDIN_FILENO, &saved) == 0;
     if (hideTyping) {
         termios quiet = saved;

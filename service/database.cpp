@@ -14,65 +14,66 @@ namespace kalvoran {
 
 namespace {
 
-std::atomic<int> g_instanceCounter{0};
+    std::atomic<int> g_instanceCounter { 0 };
 
-// Removes this thread's connections when the thread ends.
-struct ThreadConnections {
-    std::vector<QString> names;
-    ~ThreadConnections()
+    // Removes this thread's connections when the thread ends.
+    struct ThreadConnections {
+        std::vector<QString> names;
+        ~ThreadConnections()
+        {
+            for (const QString& name : names)
+                QSqlDatabase::removeDatabase(name);
+        }
+    };
+    thread_local ThreadConnections t_connections;
+
+    const char* const schema[] = {
+        "CREATE TABLE IF NOT EXISTS users ("
+        " id TEXT PRIMARY KEY,"
+        " email TEXT NOT NULL,"
+        " email_key TEXT NOT NULL UNIQUE,"
+        " display_name TEXT NOT NULL,"
+        " password_hash TEXT NOT NULL,"
+        " role TEXT NOT NULL,"
+        " is_verified INTEGER NOT NULL,"
+        " disabled_features TEXT NOT NULL,"
+        " created_at BIGINT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS codes ("
+        " user_id TEXT NOT NULL,"
+        " purpose TEXT NOT NULL,"
+        " code_hash TEXT NOT NULL,"
+        " expires_at BIGINT NOT NULL,"
+        " tries INTEGER NOT NULL,"
+        " PRIMARY KEY (user_id, purpose))",
+        "CREATE TABLE IF NOT EXISTS tokens ("
+        " token_hash TEXT PRIMARY KEY,"
+        " user_id TEXT NOT NULL,"
+        " expires_at BIGINT NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens (user_id)",
+        "CREATE INDEX IF NOT EXISTS users_by_created ON users (created_at)",
+    };
+
+    QString threadTag()
     {
-        for (const QString &name : names)
-            QSqlDatabase::removeDatabase(name);
+        return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16);
     }
-};
-thread_local ThreadConnections t_connections;
-
-const char *const schema[] = {
-    "CREATE TABLE IF NOT EXISTS users ("
-    " id TEXT PRIMARY KEY,"
-    " email TEXT NOT NULL,"
-    " email_key TEXT NOT NULL UNIQUE,"
-    " display_name TEXT NOT NULL,"
-    " password_hash TEXT NOT NULL,"
-    " role TEXT NOT NULL,"
-    " is_verified INTEGER NOT NULL,"
-    " disabled_features TEXT NOT NULL,"
-    " created_at BIGINT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS codes ("
-    " user_id TEXT NOT NULL,"
-    " purpose TEXT NOT NULL,"
-    " code_hash TEXT NOT NULL,"
-    " expires_at BIGINT NOT NULL,"
-    " tries INTEGER NOT NULL,"
-    " PRIMARY KEY (user_id, purpose))",
-    "CREATE TABLE IF NOT EXISTS tokens ("
-    " token_hash TEXT PRIMARY KEY,"
-    " user_id TEXT NOT NULL,"
-    " expires_at BIGINT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens (user_id)",
-    "CREATE INDEX IF NOT EXISTS users_by_created ON users (created_at)",
-};
-
-QString threadTag()
-{
-    return QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16);
-}
 
 } // namespace
 
-void execOrThrow(QSqlQuery &query, const char *what)
+void execOrThrow(QSqlQuery& query, const char* what)
 {
     if (query.exec())
         return;
     const QSqlError error = query.lastError();
     throw StoreError(std::string(what) + " failed (" + error.nativeErrorCode().toStdString() + ", type "
-                     + std::to_string(static_cast<int>(error.type())) + ")");
+        + std::to_string(static_cast<int>(error.type())) + ")");
 }
 
-bool applyPostgresUrl(QSqlDatabase &db, const QString &url, QString *error)
+bool applyPostgresUrl(QSqlDatabase& db, const QString& url, QString* error)
 {
     const QUrl parsed(url, QUrl::StrictMode);
-    if (!parsed.isValid() || (parsed.scheme() != QLatin1String("postgresql") && parsed.scheme() != QLatin1String("postgres"))) {
+    if (!parsed.isValid()
+        || (parsed.scheme() != QLatin1String("postgresql") && parsed.scheme() != QLatin1String("postgres"))) {
         *error = QStringLiteral("--database must be a URL of the form postgresql://user@host:port/dbname");
         return false;
     }
@@ -92,7 +93,7 @@ bool applyPostgresUrl(QSqlDatabase &db, const QString &url, QString *error)
     if (!parsed.password().isEmpty())
         db.setPassword(parsed.password());
     QStringList options;
-    for (const auto &[key, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded)) {
+    for (const auto& [key, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded)) {
         if (key.contains(QLatin1Char('=')) || key.contains(QLatin1Char(';')) || value.contains(QLatin1Char(';'))) {
             *error = QStringLiteral("--database has an unusable option %1").arg(key);
             return false;
@@ -104,12 +105,12 @@ bool applyPostgresUrl(QSqlDatabase &db, const QString &url, QString *error)
 }
 
 Database::Database(DatabaseSettings settings)
-    : m_settings(std::move(settings)),
-      m_prefix(QStringLiteral("kalvoran-%1").arg(g_instanceCounter.fetch_add(1)))
+    : m_settings(std::move(settings))
+    , m_prefix(QStringLiteral("kalvoran-%1").arg(g_instanceCounter.fetch_add(1)))
 {
 }
 
-std::unique_ptr<Database> Database::open(const DatabaseSettings &settings, QString *error)
+std::unique_ptr<Database> Database::open(const DatabaseSettings& settings, QString* error)
 {
     std::unique_ptr<Database> database(new Database(settings));
     const QString name = database->m_prefix + QLatin1Char('-') + threadTag();
@@ -122,14 +123,14 @@ Database::~Database()
 {
     // Connections of other threads went with their threads; this thread's goes now.
     const QString name = m_prefix + QLatin1Char('-') + threadTag();
-    auto &names = t_connections.names;
+    auto& names = t_connections.names;
     if (const auto it = std::find(names.begin(), names.end(), name); it != names.end()) {
         names.erase(it);
         QSqlDatabase::removeDatabase(name);
     }
 }
 
-bool Database::openConnection(const QString &name, QString *error)
+bool Database::openConnection(const QString& name, QString* error)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
     t_connections.names.push_back(name);
@@ -150,7 +151,8 @@ bool Database::openConnection(const QString &name, QString *error)
     }
     if (!isPostgres()) {
         QSqlQuery pragma(db);
-        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+            || !pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
             *error = QStringLiteral("could not prepare the database: %1").arg(pragma.lastError().text());
             return false;
         }
@@ -158,11 +160,11 @@ bool Database::openConnection(const QString &name, QString *error)
     return true;
 }
 
-bool Database::createSchema(QString *error)
+bool Database::createSchema(QString* error)
 {
     QSqlDatabase db = connection();
     QSqlQuery query(db);
-    for (const char *statement : schema) {
+    for (const char* statement : schema) {
         if (!query.exec(QString::fromLatin1(statement))) {
             *error = QStringLiteral("could not create the tables: %1").arg(query.lastError().text());
             return false;

@@ -27,28 +27,28 @@ struct DatabaseSettings {
 // so that readers do not wait for the writer.
 class Database {
 public:
-    static std::unique_ptr<Database> open(const DatabaseSettings &settings, QString *error);
+    static std::unique_ptr<Database> open(const DatabaseSettings& settings, QString* error);
     ~Database();
 
-    Database(const Database &) = delete;
-    Database &operator=(const Database &) = delete;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     QSqlDatabase connection();
     bool isPostgres() const { return !m_settings.postgresUrl.isEmpty(); }
 
 private:
     explicit Database(DatabaseSettings settings);
-    bool openConnection(const QString &name, QString *error);
-    bool createSchema(QString *error);
+    bool openConnection(const QString& name, QString* error);
+    bool createSchema(QString* error);
 
     DatabaseSettings m_settings;
     QString m_prefix;
 };
 
 // Runs a prepared statement; throws StoreError naming `what` when it fails.
-void execOrThrow(QSqlQuery &query, const char *what);
+void execOrThrow(QSqlQuery& query, const char* what);
 
 // Parses "postgresql://user:password@host:port/dbname?key=value" into the connection.
-bool applyPostgresUrl(QSqlDatabase &db, const QString &url, QString *error);
+bool applyPostgresUrl(QSqlDatabase& db, const QString& url, QString* error);
 
 } // namespace kalvoran

@@ -8,7 +8,7 @@
 
 namespace kalvoran {
 
-bool isPlainFileName(const std::string &name)
+bool isPlainFileName(const std::string& name)
 {
     if (name.empty() || name.size() > 255 || name.front() == '.')
         return false;
@@ -19,7 +19,7 @@ bool isPlainFileName(const std::string &name)
     return true;
 }
 
-std::optional<QString> Downloads::officialPaper(const std::string &fileName) const
+std::optional<QString> Downloads::officialPaper(const std::string& fileName) const
 {
     if (!isPlainFileName(fileName))
         return std::nullopt;

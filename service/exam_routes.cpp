@@ -10,19 +10,19 @@ namespace kalvoran {
 
 namespace {
 
-// Exactly one value, or nothing.
-std::optional<std::string> singleParameter(const httplib::Request &request, const char *name)
-{
-    if (request.get_param_value_count(name) != 1)
-        return std::nullopt;
-    return request.get_param_value(name);
-}
+    // Exactly one value, or nothing.
+    std::optional<std::string> singleParameter(const httplib::Request& request, const char* name)
+    {
+        if (request.get_param_value_count(name) != 1)
+            return std::nullopt;
+        return request.get_param_value(name);
+    }
 
 } // namespace
 
-void addExamRoutes(Router &router, ExamPlanner &planner)
+void addExamRoutes(Router& router, ExamPlanner& planner)
 {
-    router.add("GET", "/api/exams/daily", [&planner](const RequestContext &context, httplib::Response &response) {
+    router.add("GET", "/api/exams/daily", [&planner](const RequestContext& context, httplib::Response& response) {
         const auto text = singleParameter(context.request, "date");
         const auto date = text ? parseDateKey(*text) : std::nullopt;
         if (!date)
@@ -30,7 +30,7 @@ void addExamRoutes(Router &router, ExamPlanner &planner)
         writeJson(response, 200, planner.daily(*date));
     });
 
-    router.add("GET", "/api/exams/weekly", [&planner](const RequestContext &context, httplib::Response &response) {
+    router.add("GET", "/api/exams/weekly", [&planner](const RequestContext& context, httplib::Response& response) {
         const auto text = singleParameter(context.request, "week");
         const auto week = text ? parseWeekKey(*text) : std::nullopt;
         if (!week)

@@ -11,51 +11,60 @@ namespace kalvoran {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+    using SteadyClock = std::chrono::steady_clock;
 
-// The request log needs the start time of the request handled on this worker thread.
-thread_local SteadyClock::time_point t_requestStart{};
+    // The request log needs the start time of the request handled on this worker thread.
+    thread_local SteadyClock::time_point t_requestStart {};
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// "127.0.0.1:8787" -> "127.0.0.1", "[::1]:8787" -> "::1"
-std::string hostNameOf(const std::string &hostHeader)
-{
-    if (!hostHeader.empty() && hostHeader.front() == '[') {
-        const size_t close = hostHeader.find(']');
-        return close == std::string::npos ? hostHeader : hostHeader.substr(1, close - 1);
+    std::string lowerCase(std::string text)
+    {
+        std::transform(
+            text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
     }
-    return lowerCase(hostHeader.substr(0, hostHeader.find(':')));
-}
 
-const char *defaultDetail(int status)
-{
-    switch (status) {
-    case 400: return "Malformed request.";
-    case 404: return "Not found.";
-    case 405: return "Method not allowed.";
-    case 413: return "Request body is too large.";
-    case 414: return "Request path is too long.";
-    case 416: return "Requested range is not available.";
-    default: return "The request could not be handled.";
+    // "127.0.0.1:8787" -> "127.0.0.1", "[::1]:8787" -> "::1"
+    std::string hostNameOf(const std::string& hostHeader)
+    {
+        if (!hostHeader.empty() && hostHeader.front() == '[') {
+            const size_t close = hostHeader.find(']');
+            return close == std::string::npos ? hostHeader : hostHeader.substr(1, close - 1);
+        }
+        return lowerCase(hostHeader.substr(0, hostHeader.find(':')));
     }
-}
+
+    const char* defaultDetail(int status)
+    {
+        switch (status) {
+        case 400:
+            return "Malformed request.";
+        case 404:
+            return "Not found.";
+        case 405:
+            return "Method not allowed.";
+        case 413:
+            return "Request body is too large.";
+        case 414:
+            return "Request path is too long.";
+        case 416:
+            return "Requested range is not available.";
+        default:
+            return "The request could not be handled.";
+        }
+    }
 
 } // namespace
 
-bool isLoopbackHost(const std::string &host)
+bool isLoopbackHost(const std::string& host)
 {
     const std::string name = lowerCase(host);
     return name == "localhost" || name == "::1" || name.rfind("127.", 0) == 0;
 }
 
-HttpServer::HttpServer(HttpServerOptions options, const Router &router, LogSink log)
-    : m_options(std::move(options)), m_router(router), m_log(std::move(log))
+HttpServer::HttpServer(HttpServerOptions options, const Router& router, LogSink log)
+    : m_options(std::move(options))
+    , m_router(router)
+    , m_log(std::move(log))
 {
 }
 
@@ -69,7 +78,7 @@ bool HttpServer::isTls() const
     return !m_options.tlsCertificate.isEmpty();
 }
 
-bool HttpServer::bind(QString *error)
+bool HttpServer::bind(QString* error)
 {
     if (isTls()) {
         const QByteArray cert = m_options.tlsCertificate.toLocal8Bit();
@@ -84,7 +93,7 @@ bool HttpServer::bind(QString *error)
         m_server = std::make_unique<httplib::Server>();
     }
 
-    httplib::Server &server = *m_server;
+    httplib::Server& server = *m_server;
     server.set_payload_max_length(m_options.maxBodyBytes);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(10, 0);
@@ -94,19 +103,17 @@ bool HttpServer::bind(QString *error)
     // A service on loopback answers only to loopback host names, which keeps web pages
     // that rebind their own name to 127.0.0.1 from reaching it.
     const bool loopbackOnly = isLoopbackHost(m_options.host);
-    server.set_pre_routing_handler([loopbackOnly](const httplib::Request &request, httplib::Response &response) {
+    server.set_pre_routing_handler([loopbackOnly](const httplib::Request& request, httplib::Response& response) {
         t_requestStart = SteadyClock::now();
-        if (loopbackOnly && request.has_header("Host")
-            && !isLoopbackHost(hostNameOf(request.get_header_value("Host")))) {
+        if (loopbackOnly && request.has_header("Host") && !isLoopbackHost(hostNameOf(request.get_header_value("Host")))) {
             writeError(response, 400, "Unknown host name.");
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
-    const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
-        m_router.dispatch(request, response);
-    };
+    const auto handler
+        = [this](const httplib::Request& request, httplib::Response& response) { m_router.dispatch(request, response); };
     // Every path, including decoded line breaks that "." would not match, goes to the router.
     const std::string everything = R"([\s\S]*)";
     server.Get(everything, handler);
@@ -117,24 +124,24 @@ bool HttpServer::bind(QString *error)
     server.Options(everything, handler);
 
     // The library's own refusals (oversized body, bad request line) get a JSON detail too.
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request &, httplib::Response &response) {
+    server.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty() || response.content_provider_)
                 return httplib::Server::HandlerResponse::Unhandled;
             writeError(response, response.status, defaultDetail(response.status));
             return httplib::Server::HandlerResponse::Handled;
         }));
-    server.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         writeError(response, 500, "The server could not complete the request. Try again later.");
     });
-    server.set_logger([this](const httplib::Request &request, const httplib::Response &response) {
+    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         double elapsed = -1;
-        if (t_requestStart != SteadyClock::time_point{}) {
+        if (t_requestStart != SteadyClock::time_point {}) {
             elapsed = std::chrono::duration<double, std::milli>(SteadyClock::now() - t_requestStart).count();
             t_requestStart = {};
         }
-        m_log(formatRequestLine(request.method, request.target.empty() ? request.path : request.target,
-                                response.status, elapsed));
+        m_log(formatRequestLine(
+            request.method, request.target.empty() ? request.path : request.target, response.status, elapsed));
     });
 
     if (m_options.port == 0) {

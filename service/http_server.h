@@ -17,7 +17,7 @@ class Router;
 
 struct HttpServerOptions {
     std::string host = "127.0.0.1";
-    int port = 8787; // 0 picks a free port
+    int port = 8787;        // 0 picks a free port
     QString tlsCertificate; // both set: HTTPS
     QString tlsKey;
     size_t maxBodyBytes = 64 * 1024;
@@ -27,10 +27,10 @@ struct HttpServerOptions {
 // request log and the JSON form of the library's own refusals are set here.
 class HttpServer {
 public:
-    HttpServer(HttpServerOptions options, const Router &router, LogSink log);
+    HttpServer(HttpServerOptions options, const Router& router, LogSink log);
     ~HttpServer();
 
-    bool bind(QString *error);
+    bool bind(QString* error);
     int port() const { return m_port; }
     bool isTls() const;
 
@@ -42,12 +42,12 @@ public:
 
 private:
     HttpServerOptions m_options;
-    const Router &m_router;
+    const Router& m_router;
     LogSink m_log;
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
 };
 
-bool isLoopbackHost(const std::string &host);
+bool isLoopbackHost(const std::string& host);
 
 } // namespace kalvoran

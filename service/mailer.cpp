@@ -15,38 +15,39 @@ namespace kalvoran {
 
 namespace {
 
-QString randomHex(int bytes)
-{
-    QByteArray random(bytes, '\0');
-    randombytes_buf(random.data(), static_cast<size_t>(random.size()));
-    return QString::fromLatin1(random.toHex());
-}
-
-bool writeNewFile(const QString &path, const QByteArray &content)
-{
-    const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        return false;
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + written, static_cast<size_t>(content.size() - written));
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(nativePath.constData());
-            return false;
-        }
-        written += n;
+    QString randomHex(int bytes)
+    {
+        QByteArray random(bytes, '\0');
+        randombytes_buf(random.data(), static_cast<size_t>(random.size()));
+        return QString::fromLatin1(random.toHex());
     }
-    return ::close(fd) == 0;
-}
+
+    bool writeNewFile(const QString& path, const QByteArray& content)
+    {
+        const QByteArray nativePath = QFile::encodeName(path);
+        const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return false;
+        qsizetype written = 0;
+        while (written < content.size()) {
+            const ssize_t n = ::write(fd, content.constData() + written, static_cast<size_t>(content.size() - written));
+            if (n <= 0) {
+                ::close(fd);
+                ::unlink(nativePath.constData());
+                return false;
+            }
+            written += n;
+        }
+        return ::close(fd) == 0;
+    }
 
 } // namespace
 
-QByteArray formatMessage(const MailMessage &message, const QString &from, qint64 nowMs, const QString &messageId)
+QByteArray formatMessage(const MailMessage& message, const QString& from, qint64 nowMs, const QString& messageId)
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs, Qt::UTC);
-    const QString date = QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")) + QStringLiteral(" +0000");
+    const QString date
+        = QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")) + QStringLiteral(" +0000");
     QString text;
     text += QStringLiteral("From: %1\r\n").arg(from);
     text += QStringLiteral("To: <%1>\r\n").arg(message.to);
@@ -67,11 +68,13 @@ QByteArray formatMessage(const MailMessage &message, const QString &from, qint64
 }
 
 OutboxMailer::OutboxMailer(QString folder, QString from, Clock clock)
-    : m_folder(std::move(folder)), m_from(std::move(from)), m_clock(std::move(clock))
+    : m_folder(std::move(folder))
+    , m_from(std::move(from))
+    , m_clock(std::move(clock))
 {
 }
 
-bool OutboxMailer::send(const MailMessage &message)
+bool OutboxMailer::send(const MailMessage& message)
 {
     if (!QDir(m_folder).exists()) {
         if (!QDir().mkpath(m_folder))
@@ -86,11 +89,14 @@ bool OutboxMailer::send(const MailMessage &message)
     const QString unique = randomHex(8);
     const QString name = stamp + QLatin1Char('-') + sequence + QLatin1Char('-') + unique + QStringLiteral(".eml");
     const QString temporary = m_folder + QStringLiteral("/.") + name + QStringLiteral(".part");
-    const QString messageId = unique + QLatin1Char('.') + QString::number(now) + QStringLiteral("@kalvoran-service.invalid");
+    const QString messageId
+        = unique + QLatin1Char('.') + QString::number(now) + QStringLiteral("@kalvoran-service.invalid");
 
     if (!writeNewFile(temporary, formatMessage(message, m_from, now, messageId)))
         return false;
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_folder + QLatin1Char('/') + name).constData()) != 0) {
+    if (::rename(
+            QFile::encodeName(temporary).constData(), QFile::encodeName(m_folder + QLatin1Char('/') + name).constData())
+        != 0) {
         QFile::remove(temporary);
         return false;
     }

@@ -18,7 +18,7 @@ class Mailer {
 public:
     virtual ~Mailer() = default;
     // True when the message was handed on; false when it could not be.
-    virtual bool send(const MailMessage &message) = 0;
+    virtual bool send(const MailMessage& message) = 0;
 };
 
 // Writes every message as an RFC 5322 file into one folder, readable only by the service's
@@ -26,18 +26,18 @@ public:
 class OutboxMailer : public Mailer {
 public:
     OutboxMailer(QString folder, QString from, Clock clock);
-    bool send(const MailMessage &message) override;
+    bool send(const MailMessage& message) override;
 
-    const QString &folder() const { return m_folder; }
+    const QString& folder() const { return m_folder; }
 
 private:
     QString m_folder;
     QString m_from;
     Clock m_clock;
-    std::atomic<quint64> m_sequence{0};
+    std::atomic<quint64> m_sequence { 0 };
 };
 
 // The message as it is written to the file, with CRLF line ends.
-QByteArray formatMessage(const MailMessage &message, const QString &from, qint64 nowMs, const QString &messageId);
+QByteArray formatMessage(const MailMessage& message, const QString& from, qint64 nowMs, const QString& messageId);
 
 } // namespace kalvoran

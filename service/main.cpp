@@ -18,7 +18,7 @@ using namespace kalvoran;
 
 namespace {
 
-int serve(const ServiceSettings &settings)
+int serve(const ServiceSettings& settings)
 {
     // Signals are taken by one waiting thread, which may safely stop the server.
     sigset_t stopSignals;
@@ -38,7 +38,9 @@ int serve(const ServiceSettings &settings)
               << service.port() << std::endl;
     std::cout << "kalvoran_service outbox: " << settings.outboxDir().toStdString() << std::endl;
     if (!isLoopbackHost(settings.host.toStdString()) && !service.isTls())
-        std::cerr << "kalvoran_service: warning: serving plain HTTP beyond loopback; passwords cross the network unencrypted" << std::endl;
+        std::cerr
+            << "kalvoran_service: warning: serving plain HTTP beyond loopback; passwords cross the network unencrypted"
+            << std::endl;
 
     std::thread([&service, stopSignals] {
         int signal = 0;
@@ -51,7 +53,7 @@ int serve(const ServiceSettings &settings)
     return served ? 0 : 1;
 }
 
-int createAdmin(const CommandLine &commandLine)
+int createAdmin(const CommandLine& commandLine)
 {
     const bool terminal = isatty(STDIN_FILENO);
     if (terminal)
@@ -71,12 +73,13 @@ int createAdmin(const CommandLine &commandLine)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // Database, key and outbox hold secrets: whatever the service creates is its user's alone.
     umask(077);
     QCoreApplication application(argc, argv);
-    const CommandLine commandLine = parseCommandLine(application.arguments().mid(1), QCoreApplication::applicationDirPath());
+    const CommandLine commandLine
+        = parseCommandLine(application.arguments().mid(1), QCoreApplication::applicationDirPath());
     switch (commandLine.command) {
     case Command::Help:
         std::cout << helpText().toStdString();

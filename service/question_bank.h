@@ -22,9 +22,13 @@ struct QuestionRef {
 // as a subject without questions.
 class QuestionBank {
 public:
-    QuestionBank(QString assetsDir, LogSink log) : m_assetsDir(std::move(assetsDir)), m_log(std::move(log)) {}
+    QuestionBank(QString assetsDir, LogSink log)
+        : m_assetsDir(std::move(assetsDir))
+        , m_log(std::move(log))
+    {
+    }
 
-    std::vector<QuestionRef> questionsOf(const std::string &subjectId);
+    std::vector<QuestionRef> questionsOf(const std::string& subjectId);
 
 private:
     struct CachedFile {

@@ -10,14 +10,14 @@ namespace kalvoran {
 
 LogSink standardErrorLog()
 {
-    return [](const std::string &line) {
+    return [](const std::string& line) {
         static std::mutex mutex;
         const std::lock_guard lock(mutex);
         std::cerr << line << std::endl;
     };
 }
 
-std::string printableForLog(const std::string &text)
+std::string printableForLog(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -33,8 +33,7 @@ std::string printableForLog(const std::string &text)
     return out;
 }
 
-std::string formatRequestLine(const std::string &method, const std::string &target, int status,
-                              double milliseconds)
+std::string formatRequestLine(const std::string& method, const std::string& target, int status, double milliseconds)
 {
     const std::string path = target.substr(0, target.find('?'));
     std::string line = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();

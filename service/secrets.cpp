@@ -15,15 +15,15 @@ namespace kalvoran {
 
 namespace {
 
-constexpr size_t keyBytes = 32;
+    constexpr size_t keyBytes = 32;
 
-QString toHex(const unsigned char *data, size_t size)
-{
-    std::string hex(size * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), data, size);
-    hex.resize(size * 2);
-    return QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size()));
-}
+    QString toHex(const unsigned char* data, size_t size)
+    {
+        std::string hex(size * 2 + 1, '\0');
+        sodium_bin2hex(hex.data(), hex.size(), data, size);
+        hex.resize(size * 2);
+        return QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size()));
+    }
 
 } // namespace
 
@@ -54,19 +54,19 @@ PasswordHasher::PasswordHasher(PasswordCost cost)
     m_dummyHash = hash(toHex(random, sizeof random).toStdString());
 }
 
-QString PasswordHasher::hash(const std::string &password)
+QString PasswordHasher::hash(const std::string& password)
 {
     char out[crypto_pwhash_STRBYTES];
     m_slots->acquire();
-    const int result = crypto_pwhash_str_alg(out, password.data(), password.size(), m_opsLimit, m_memLimit,
-                                             crypto_pwhash_ALG_ARGON2ID13);
+    const int result = crypto_pwhash_str_alg(
+        out, password.data(), password.size(), m_opsLimit, m_memLimit, crypto_pwhash_ALG_ARGON2ID13);
     m_slots->release();
     if (result != 0)
         throw std::runtime_error("password hashing ran out of memory");
     return QString::fromLatin1(out);
 }
 
-bool PasswordHasher::verify(const QString &storedHash, const std::string &password)
+bool PasswordHasher::verify(const QString& storedHash, const std::string& password)
 {
     const QByteArray stored = storedHash.toLatin1();
     m_slots->acquire();
@@ -75,7 +75,7 @@ bool PasswordHasher::verify(const QString &storedHash, const std::string &passwo
     return result == 0;
 }
 
-void PasswordHasher::verifyDummy(const std::string &password)
+void PasswordHasher::verifyDummy(const std::string& password)
 {
     verify(m_dummyHash, password);
 }
@@ -97,25 +97,25 @@ std::string newToken()
     return text;
 }
 
-QString tokenHash(const std::string &token)
+QString tokenHash(const std::string& token)
 {
     unsigned char digest[32];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char *>(token.data()), token.size(),
-                       nullptr, 0);
+    crypto_generichash(
+        digest, sizeof digest, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
     return toHex(digest, sizeof digest);
 }
 
-QString CodeHasher::hash(const QString &userId, const QString &purpose, const std::string &code) const
+QString CodeHasher::hash(const QString& userId, const QString& purpose, const std::string& code) const
 {
     const QByteArray message = userId.toUtf8() + '\n' + purpose.toUtf8() + '\n' + QByteArray::fromStdString(code);
     unsigned char digest[32];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char *>(message.constData()),
-                       static_cast<unsigned long long>(message.size()),
-                       reinterpret_cast<const unsigned char *>(m_key.constData()), static_cast<size_t>(m_key.size()));
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(message.constData()),
+        static_cast<unsigned long long>(message.size()), reinterpret_cast<const unsigned char*>(m_key.constData()),
+        static_cast<size_t>(m_key.size()));
     return toHex(digest, sizeof digest);
 }
 
-bool loadOrCreateKey(const QString &path, QByteArray *key, QString *error)
+bool loadOrCreateKey(const QString& path, QByteArray* key, QString* error)
 {
     // Written whole under a temporary name, then linked into place: a second process that
     // starts at the same moment either wins or reads the finished key, never half of one.
@@ -128,7 +128,8 @@ bool loadOrCreateKey(const QString &path, QByteArray *key, QString *error)
         if (fd >= 0)
             ::close(fd);
         sodium_memzero(random, sizeof random);
-        const bool linked = written && (::link(temporary.constData(), QFile::encodeName(path).constData()) == 0 || errno == EEXIST);
+        const bool linked
+            = written && (::link(temporary.constData(), QFile::encodeName(path).constData()) == 0 || errno == EEXIST);
         ::unlink(temporary.constData());
         if (!linked) {
             *error = QStringLiteral("could not create the key file %1").arg(path);
@@ -148,11 +149,12 @@ bool loadOrCreateKey(const QString &path, QByteArray *key, QString *error)
     return true;
 }
 
-bool equalInConstantTime(const QString &a, const QString &b)
+bool equalInConstantTime(const QString& a, const QString& b)
 {
     const QByteArray left = a.toLatin1();
     const QByteArray right = b.toLatin1();
-    return left.size() == right.size() && sodium_memcmp(left.constData(), right.constData(), static_cast<size_t>(left.size())) == 0;
+    return left.size() == right.size()
+        && sodium_memcmp(left.constData(), right.constData(), static_cast<size_t>(left.size())) == 0;
 }
 
 } // namespace kalvoran

@@ -21,11 +21,11 @@ public:
     explicit PasswordHasher(PasswordCost cost);
 
     // Throws std::runtime_error when memory for the hash cannot be had.
-    QString hash(const std::string &password);
-    bool verify(const QString &storedHash, const std::string &password);
+    QString hash(const std::string& password);
+    bool verify(const QString& storedHash, const std::string& password);
     // Spends the time of one verification, so that an unknown e-mail answers as slowly as
     // a wrong password.
-    void verifyDummy(const std::string &password);
+    void verifyDummy(const std::string& password);
 
 private:
     unsigned long long m_opsLimit;
@@ -42,23 +42,26 @@ std::string randomCode();
 std::string newToken();
 
 // What is stored for a token: BLAKE2b-256 of it, as hex.
-QString tokenHash(const std::string &token);
+QString tokenHash(const std::string& token);
 
 // Codes have only a million values, so their hash is keyed with a secret that stays out of
 // the database: a copy of the database alone does not give them away.
 class CodeHasher {
 public:
-    explicit CodeHasher(QByteArray key) : m_key(std::move(key)) {}
-    QString hash(const QString &userId, const QString &purpose, const std::string &code) const;
+    explicit CodeHasher(QByteArray key)
+        : m_key(std::move(key))
+    {
+    }
+    QString hash(const QString& userId, const QString& purpose, const std::string& code) const;
 
 private:
     QByteArray m_key;
 };
 
 // Reads the 32-byte key file, creating it (owner-only) on first use.
-bool loadOrCreateKey(const QString &path, QByteArray *key, QString *error);
+bool loadOrCreateKey(const QString& path, QByteArray* key, QString* error);
 
 // Compares two texts in time that does not depend on where they differ.
-bool equalInConstantTime(const QString &a, const QString &b);
+bool equalInConstantTime(const QString& a, const QString& b);
 
 } // namespace kalvoran

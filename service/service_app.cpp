@@ -26,23 +26,23 @@ namespace kalvoran {
 
 namespace {
 
-// A folder made here is the owner's alone; one that already exists is left as it is (it
-// may be shared, like /tmp).
-bool makePrivateFolder(const QString &path, QString *error)
-{
-    if (QDir(path).exists())
+    // A folder made here is the owner's alone; one that already exists is left as it is (it
+    // may be shared, like /tmp).
+    bool makePrivateFolder(const QString& path, QString* error)
+    {
+        if (QDir(path).exists())
+            return true;
+        if (!QDir().mkpath(path)) {
+            *error = QStringLiteral("could not create the folder %1").arg(path);
+            return false;
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return true;
-    if (!QDir().mkpath(path)) {
-        *error = QStringLiteral("could not create the folder %1").arg(path);
-        return false;
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
-}
 
 } // namespace
 
-std::unique_ptr<AccountCore> AccountCore::open(const ServiceSettings &settings, const ServiceHooks &hooks, QString *error)
+std::unique_ptr<AccountCore> AccountCore::open(const ServiceSettings& settings, const ServiceHooks& hooks, QString* error)
 {
     if (!initialiseCrypto()) {
         *error = QStringLiteral("libsodium could not start");
@@ -55,27 +55,31 @@ std::unique_ptr<AccountCore> AccountCore::open(const ServiceSettings &settings, 
         return nullptr;
 
     std::unique_ptr<AccountCore> core(new AccountCore);
-    core->m_database = Database::open({settings.database.isEmpty() ? settings.sqliteFile() : QString(), settings.database}, error);
+    core->m_database
+        = Database::open({ settings.database.isEmpty() ? settings.sqliteFile() : QString(), settings.database }, error);
     if (!core->m_database)
         return nullptr;
     core->m_store = std::make_unique<AccountStore>(*core->m_database);
     core->m_hasher = std::make_unique<PasswordHasher>(settings.passwordCost);
     core->m_codes = std::make_unique<VerificationCodes>(*core->m_store, CodeHasher(key), hooks.clock);
-    core->m_mailer = std::make_unique<OutboxMailer>(settings.outboxDir(), QStringLiteral("Veltrasa <no-reply@veltrasa.invalid>"), hooks.clock);
-    core->m_accounts = std::make_unique<AccountService>(*core->m_store, *core->m_hasher, *core->m_codes, *core->m_mailer, hooks.clock);
+    core->m_mailer = std::make_unique<OutboxMailer>(
+        settings.outboxDir(), QStringLiteral("Veltrasa <no-reply@veltrasa.invalid>"), hooks.clock);
+    core->m_accounts = std::make_unique<AccountService>(
+        *core->m_store, *core->m_hasher, *core->m_codes, *core->m_mailer, hooks.clock);
     core->m_admin = std::make_unique<AdminService>(*core->m_store, *core->m_accounts);
     return core;
 }
 
 AccountCore::~AccountCore() = default;
 
-const QString &AccountCore::outboxDir() const
+const QString& AccountCore::outboxDir() const
 {
     return m_mailer->folder();
 }
 
 ServiceApp::ServiceApp(ServiceSettings settings, ServiceHooks hooks)
-    : m_settings(std::move(settings)), m_hooks(std::move(hooks))
+    : m_settings(std::move(settings))
+    , m_hooks(std::move(hooks))
 {
 }
 
@@ -84,7 +88,7 @@ ServiceApp::~ServiceApp()
     stop();
 }
 
-bool ServiceApp::open(QString *error)
+bool ServiceApp::open(QString* error)
 {
     m_core = AccountCore::open(m_settings, m_hooks, error);
     if (!m_core)
@@ -124,7 +128,7 @@ bool ServiceApp::run()
     return m_server && m_server->listen();
 }
 
-bool ServiceApp::start(QString *error)
+bool ServiceApp::start(QString* error)
 {
     if (!open(error))
         return false;

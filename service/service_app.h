@@ -33,12 +33,12 @@ struct ServiceHooks {
 // operations. create-admin uses it alone.
 class AccountCore {
 public:
-    static std::unique_ptr<AccountCore> open(const ServiceSettings &settings, const ServiceHooks &hooks, QString *error);
+    static std::unique_ptr<AccountCore> open(const ServiceSettings& settings, const ServiceHooks& hooks, QString* error);
     ~AccountCore();
 
-    AccountService &accounts() { return *m_accounts; }
-    AdminService &admin() { return *m_admin; }
-    const QString &outboxDir() const;
+    AccountService& accounts() { return *m_accounts; }
+    AdminService& admin() { return *m_admin; }
+    const QString& outboxDir() const;
 
 private:
     AccountCore() = default;
@@ -59,15 +59,15 @@ public:
     ~ServiceApp();
 
     // Opens the data and binds the port; the port is known afterwards.
-    bool open(QString *error);
+    bool open(QString* error);
     int port() const;
     bool isTls() const;
-    const ServiceSettings &settings() const { return m_settings; }
+    const ServiceSettings& settings() const { return m_settings; }
 
     // Serves until stop(); for the program's main thread.
     bool run();
     // open() and serve on a thread of its own; returns once requests are answered.
-    bool start(QString *error);
+    bool start(QString* error);
     // Ends serving; safe from any thread, and a no-op when not serving.
     void stop();
 

@@ -9,47 +9,53 @@ namespace kalvoran {
 
 namespace {
 
-enum class Applies { Both, Serve, CreateAdmin };
+    enum class Applies { Both, Serve, CreateAdmin };
 
-struct OptionInfo {
-    const char *name;
-    const char *valueName;
-    const char *description;
-    Applies applies;
-};
+    struct OptionInfo {
+        const char* name;
+        const char* valueName;
+        const char* description;
+        Applies applies;
+    };
 
-const OptionInfo options[] = {
-    {"host", "address", "address to listen on (default 127.0.0.1)", Applies::Serve},
-    {"port", "number", "port to listen on, 0 for any free port (default 8787)", Applies::Serve},
-    {"data-dir", "folder", "database file, outbox/ and code key (default ~/.local/share/com.kalvoran/kalvoran_service)", Applies::Both},
-    {"database", "url", "use PostgreSQL instead of the SQLite file: postgresql://user@host:port/dbname\n"
-                        "                        (the password comes from PGPASSWORD or ~/.pgpass)", Applies::Both},
-    {"downloads-dir", "folder", "folder with official-papers/ and version.json (default {data-dir}/downloads)", Applies::Serve},
-    {"version-file", "file", "the file served as /downloads/version.json (default {downloads-dir}/version.json)", Applies::Serve},
-    {"assets-dir", "folder", "folder with questions_*.json (default data/assets/data beside the program)", Applies::Serve},
-    {"tls-cert", "file", "PEM certificate; with --tls-key the service speaks HTTPS", Applies::Serve},
-    {"tls-key", "file", "PEM private key for --tls-cert", Applies::Serve},
-    {"email", "address", "create-admin: e-mail of the new account", Applies::CreateAdmin},
-    {"name", "text", "create-admin: display name of the new account", Applies::CreateAdmin},
-    {"role", "role", "create-admin: superadmin (default) or admin", Applies::CreateAdmin},
-};
+    const OptionInfo options[] = {
+        { "host", "address", "address to listen on (default 127.0.0.1)", Applies::Serve },
+        { "port", "number", "port to listen on, 0 for any free port (default 8787)", Applies::Serve },
+        { "data-dir", "folder",
+            "database file, outbox/ and code key (default ~/.local/share/com.kalvoran/kalvoran_service)", Applies::Both },
+        { "database", "url",
+            "use PostgreSQL instead of the SQLite file: postgresql://user@host:port/dbname\n"
+            "                        (the password comes from PGPASSWORD or ~/.pgpass)",
+            Applies::Both },
+        { "downloads-dir", "folder", "folder with official-papers/ and version.json (default {data-dir}/downloads)",
+            Applies::Serve },
+        { "version-file", "file", "the file served as /downloads/version.json (default {downloads-dir}/version.json)",
+            Applies::Serve },
+        { "assets-dir", "folder", "folder with questions_*.json (default data/assets/data beside the program)",
+            Applies::Serve },
+        { "tls-cert", "file", "PEM certificate; with --tls-key the service speaks HTTPS", Applies::Serve },
+        { "tls-key", "file", "PEM private key for --tls-cert", Applies::Serve },
+        { "email", "address", "create-admin: e-mail of the new account", Applies::CreateAdmin },
+        { "name", "text", "create-admin: display name of the new account", Applies::CreateAdmin },
+        { "role", "role", "create-admin: superadmin (default) or admin", Applies::CreateAdmin },
+    };
 
-const OptionInfo *findOption(const QString &name)
-{
-    for (const OptionInfo &option : options) {
-        if (name == QLatin1String(option.name))
-            return &option;
+    const OptionInfo* findOption(const QString& name)
+    {
+        for (const OptionInfo& option : options) {
+            if (name == QLatin1String(option.name))
+                return &option;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
-CommandLine invalid(const QString &message)
-{
-    CommandLine result;
-    result.command = Command::Invalid;
-    result.error = message;
-    return result;
-}
+    CommandLine invalid(const QString& message)
+    {
+        CommandLine result;
+        result.command = Command::Invalid;
+        result.error = message;
+        return result;
+    }
 
 } // namespace
 
@@ -76,30 +82,31 @@ QString defaultDataDir()
 
 QString helpText()
 {
-    QString text = QStringLiteral(
-        "Usage: kalvoran_service [options]\n"
-        "       kalvoran_service create-admin --email ADDRESS --name TEXT [--role superadmin|admin] [--data-dir FOLDER | --database URL]\n"
-        "\n"
-        "The stand-in remote service of Veltrasa: accounts, generated exams and downloads.\n"
-        "create-admin reads the new account's password from standard input.\n"
-        "\n"
-        "Options:\n");
-    for (const OptionInfo &option : options) {
-        const QString left = QStringLiteral("  --%1 %2").arg(QLatin1String(option.name), QString::fromLatin1(option.valueName).toUpper());
+    QString text = QStringLiteral("Usage: kalvoran_service [options]\n"
+                                  "       kalvoran_service create-admin --email ADDRESS --name TEXT [--role "
+                                  "superadmin|admin] [--data-dir FOLDER | --database URL]\n"
+                                  "\n"
+                                  "The stand-in remote service of Veltrasa: accounts, generated exams and downloads.\n"
+                                  "create-admin reads the new account's password from standard input.\n"
+                                  "\n"
+                                  "Options:\n");
+    for (const OptionInfo& option : options) {
+        const QString left
+            = QStringLiteral("  --%1 %2").arg(QLatin1String(option.name), QString::fromLatin1(option.valueName).toUpper());
         text += left.leftJustified(24) + QLatin1Char(' ') + QLatin1String(option.description) + QLatin1Char('\n');
     }
     text += QStringLiteral("  --help                 show this text\n");
     return text;
 }
 
-CommandLine parseCommandLine(const QStringList &arguments, const QString &executableDir)
+CommandLine parseCommandLine(const QStringList& arguments, const QString& executableDir)
 {
     CommandLine result;
     std::map<QString, QString> values;
     bool commandSeen = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
+        const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             result.command = Command::Help;
             return result;
@@ -122,7 +129,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &execut
                 return invalid(QStringLiteral("--%1 needs a value").arg(name));
             value = arguments.at(++i);
         }
-        const OptionInfo *option = findOption(name);
+        const OptionInfo* option = findOption(name);
         if (!option)
             return invalid(QStringLiteral("unknown option --%1 (see --help)").arg(name));
         if (values.count(name))
@@ -130,21 +137,24 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &execut
         values[name] = value;
     }
 
-    for (const auto &[name, value] : values) {
-        const OptionInfo *option = findOption(name);
+    for (const auto& [name, value] : values) {
+        const OptionInfo* option = findOption(name);
         const bool fits = option->applies == Applies::Both
-                          || (option->applies == Applies::CreateAdmin) == (result.command == Command::CreateAdmin);
+            || (option->applies == Applies::CreateAdmin) == (result.command == Command::CreateAdmin);
         if (!fits)
-            return invalid(QStringLiteral("--%1 does not apply to %2").arg(name, result.command == Command::CreateAdmin ? QStringLiteral("create-admin") : QStringLiteral("serving")));
+            return invalid(QStringLiteral("--%1 does not apply to %2")
+                               .arg(name,
+                                   result.command == Command::CreateAdmin ? QStringLiteral("create-admin")
+                                                                          : QStringLiteral("serving")));
         if (value.isEmpty())
             return invalid(QStringLiteral("--%1 needs a value").arg(name));
     }
-    const auto value = [&values](const char *name) {
+    const auto value = [&values](const char* name) {
         const auto it = values.find(QLatin1String(name));
         return it == values.end() ? QString() : it->second;
     };
 
-    ServiceSettings &settings = result.settings;
+    ServiceSettings& settings = result.settings;
     if (values.count(QStringLiteral("host")))
         settings.host = value("host");
     if (values.count(QStringLiteral("port"))) {
@@ -154,14 +164,18 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &execut
             return invalid(QStringLiteral("--port must be a number from 0 to 65535"));
         settings.port = port;
     }
-    settings.dataDir = values.count(QStringLiteral("data-dir")) ? QDir(value("data-dir")).absolutePath() : defaultDataDir();
+    settings.dataDir
+        = values.count(QStringLiteral("data-dir")) ? QDir(value("data-dir")).absolutePath() : defaultDataDir();
     settings.database = value("database");
-    settings.downloadsDir = values.count(QStringLiteral("downloads-dir")) ? QDir(value("downloads-dir")).absolutePath()
-                                                                           : QDir(settings.dataDir).filePath(QStringLiteral("downloads"));
-    settings.versionFile = values.count(QStringLiteral("version-file")) ? QDir(value("version-file")).absolutePath()
-                                                                         : QDir(settings.downloadsDir).filePath(QStringLiteral("version.json"));
-    settings.assetsDir = values.count(QStringLiteral("assets-dir")) ? QDir(value("assets-dir")).absolutePath()
-                                                                     : QDir(executableDir).filePath(QStringLiteral("data/assets/data"));
+    settings.downloadsDir = values.count(QStringLiteral("downloads-dir"))
+        ? QDir(value("downloads-dir")).absolutePath()
+        : QDir(settings.dataDir).filePath(QStringLiteral("downloads"));
+    settings.versionFile = values.count(QStringLiteral("version-file"))
+        ? QDir(value("version-file")).absolutePath()
+        : QDir(settings.downloadsDir).filePath(QStringLiteral("version.json"));
+    settings.assetsDir = values.count(QStringLiteral("assets-dir"))
+        ? QDir(value("assets-dir")).absolutePath()
+        : QDir(executableDir).filePath(QStringLiteral("data/assets/data"));
     settings.tlsCertificate = value("tls-cert");
     settings.tlsKey = value("tls-key");
     if (settings.tlsCertificate.isEmpty() != settings.tlsKey.isEmpty())

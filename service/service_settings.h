@@ -9,12 +9,12 @@ namespace kalvoran {
 
 struct ServiceSettings {
     QString host = QStringLiteral("127.0.0.1");
-    int port = 8787;     // 0 picks a free port
-    QString dataDir;     // database file, outbox, code key
-    QString database;    // a PostgreSQL URL; empty: the SQLite file in dataDir
+    int port = 8787;  // 0 picks a free port
+    QString dataDir;  // database file, outbox, code key
+    QString database; // a PostgreSQL URL; empty: the SQLite file in dataDir
     QString downloadsDir;
     QString versionFile;
-    QString assetsDir;   // folder with questions_*.json
+    QString assetsDir; // folder with questions_*.json
     QString tlsCertificate;
     QString tlsKey;
     // Not a command-line option: tests lower it so that hundreds of hashes stay fast.
@@ -41,7 +41,7 @@ struct CommandLine {
 };
 
 // `arguments` without the program name. Defaults are filled in from `executableDir`.
-CommandLine parseCommandLine(const QStringList &arguments, const QString &executableDir);
+CommandLine parseCommandLine(const QStringList& arguments, const QString& executableDir);
 
 QString helpText();
 

@@ -8,22 +8,22 @@ namespace kalvoran {
 
 namespace {
 
-nlohmann::ordered_json featureList(const QStringList &features)
-{
-    auto list = nlohmann::ordered_json::array();
-    for (const QString &feature : features)
-        list.push_back(feature.toStdString());
-    return list;
-}
+    nlohmann::ordered_json featureList(const QStringList& features)
+    {
+        auto list = nlohmann::ordered_json::array();
+        for (const QString& feature : features)
+            list.push_back(feature.toStdString());
+        return list;
+    }
 
 } // namespace
 
-bool isAdminRole(const QString &role)
+bool isAdminRole(const QString& role)
 {
     return role == QLatin1String("admin") || role == QLatin1String("superadmin");
 }
 
-nlohmann::ordered_json authUserJson(const UserRecord &user, const std::string &token)
+nlohmann::ordered_json authUserJson(const UserRecord& user, const std::string& token)
 {
     nlohmann::ordered_json json;
     json["email"] = user.email.toStdString();
@@ -35,7 +35,7 @@ nlohmann::ordered_json authUserJson(const UserRecord &user, const std::string &t
     return json;
 }
 
-nlohmann::ordered_json registeredUserJson(const UserRecord &user)
+nlohmann::ordered_json registeredUserJson(const UserRecord& user)
 {
     nlohmann::ordered_json json;
     json["email"] = user.email.toStdString();

@@ -7,20 +7,20 @@ namespace kalvoran {
 
 namespace {
 
-const char *const wrongCode = "That code is not correct. Check the e-mail and try again.";
-const char *const expiredCode = "That code has expired. Request a new code.";
-const char *const noTriesLeft = "Too many incorrect tries. Request a new code.";
+    const char* const wrongCode = "That code is not correct. Check the e-mail and try again.";
+    const char* const expiredCode = "That code has expired. Request a new code.";
+    const char* const noTriesLeft = "Too many incorrect tries. Request a new code.";
 
 } // namespace
 
-std::string VerificationCodes::issue(const UserRecord &user, const QString &purpose)
+std::string VerificationCodes::issue(const UserRecord& user, const QString& purpose)
 {
     const std::string code = randomCode();
     m_store.putCode(user.id, purpose, m_hasher.hash(user.id, purpose, code), m_clock() + lifetimeMs);
     return code;
 }
 
-void VerificationCodes::redeem(const UserRecord &user, const QString &purpose, const std::string &code)
+void VerificationCodes::redeem(const UserRecord& user, const QString& purpose, const std::string& code)
 {
     const auto stored = m_store.findCode(user.id, purpose);
     if (!stored)

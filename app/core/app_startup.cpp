@@ -8,8 +8,8 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickView>
 
 // Generated with the QML module; referencing it keeps its registration linked in.
@@ -30,9 +30,8 @@ void initialisePlatform()
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // Changes reach the disk in the background; the last ones must land before the process ends.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-        PreferencesStore::forFile(ServiceLocator::paths().preferencesFile)->waitForWrites();
-    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+        [] { PreferencesStore::forFile(ServiceLocator::paths().preferencesFile)->waitForWrites(); });
 }
 
 void prepareEngine(QQmlEngine& engine)

@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray dechunk(const QByteArray &data)
+QByteArray dechunk(const QByteArray& data)
 {
     QByteArray out;
     qsizetype at = 0;
@@ -51,28 +51,28 @@ QString HttpReply::detail() const
     return {};
 }
 
-QStringList keysOf(const nlohmann::ordered_json &object)
+QStringList keysOf(const nlohmann::ordered_json& object)
 {
     QStringList keys;
     if (object.is_object()) {
-        for (const auto &item : object.items())
+        for (const auto& item : object.items())
             keys << QString::fromStdString(item.key());
     }
     return keys;
 }
 
-QString text(const nlohmann::ordered_json &value)
+QString text(const nlohmann::ordered_json& value)
 {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
-QByteArray buildRequest(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                        const HeaderList &headers)
+QByteArray buildRequest(
+    const QByteArray& method, const QByteArray& target, const QByteArray& body, const HeaderList& headers)
 {
     QByteArray request = method + ' ' + target + " HTTP/1.1\r\n";
     bool hasHost = false;
     bool hasLength = false;
-    for (const auto &[name, value] : headers) {
+    for (const auto& [name, value] : headers) {
         request += name + ": " + value + "\r\n";
         hasHost |= name.compare("Host", Qt::CaseInsensitive) == 0;
         hasLength |= name.compare("Content-Length", Qt::CaseInsensitive) == 0;
@@ -86,7 +86,7 @@ QByteArray buildRequest(const QByteArray &method, const QByteArray &target, cons
     return request;
 }
 
-HttpReply sendRaw(quint16 port, const QByteArray &request)
+HttpReply sendRaw(quint16 port, const QByteArray& request)
 {
     HttpReply reply;
     QTcpSocket socket;
@@ -94,8 +94,7 @@ HttpReply sendRaw(quint16 port, const QByteArray &request)
     if (!socket.waitForConnected(5000))
         return reply;
     socket.write(request);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
-    }
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) { }
     QByteArray data;
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(15000))
         data += socket.readAll();
@@ -124,24 +123,31 @@ HttpReply sendRaw(quint16 port, const QByteArray &request)
     return reply;
 }
 
-QByteArray emailSegment(const QString &email)
+QByteArray emailSegment(const QString& email)
 {
     return QUrl::toPercentEncoding(email, "!~*'()");
 }
 
-ServiceHarness::ServiceHarness() : ServiceHarness(Options{}) {}
+ServiceHarness::ServiceHarness()
+    : ServiceHarness(Options {})
+{
+}
 
 ServiceHarness::ServiceHarness(Options options)
-    : m_options(std::move(options)),
-      m_clock(std::make_shared<std::atomic<qint64>>(startTimeMs)),
-      m_log(std::make_shared<QStringList>())
+    : m_options(std::move(options))
+    , m_clock(std::make_shared<std::atomic<qint64>>(startTimeMs))
+    , m_log(std::make_shared<QStringList>())
 {
     m_settings.host = QStringLiteral("127.0.0.1");
     m_settings.port = 0;
     m_settings.dataDir = m_dir.path();
-    m_settings.downloadsDir = m_options.downloadsDir.isEmpty() ? m_dir.filePath(QStringLiteral("downloads")) : m_options.downloadsDir;
-    m_settings.versionFile = m_options.versionFile.isEmpty() ? QDir(m_settings.downloadsDir).filePath(QStringLiteral("version.json")) : m_options.versionFile;
-    m_settings.assetsDir = m_options.assetsDir.isEmpty() ? m_dir.filePath(QStringLiteral("no-assets")) : m_options.assetsDir;
+    m_settings.downloadsDir
+        = m_options.downloadsDir.isEmpty() ? m_dir.filePath(QStringLiteral("downloads")) : m_options.downloadsDir;
+    m_settings.versionFile = m_options.versionFile.isEmpty()
+        ? QDir(m_settings.downloadsDir).filePath(QStringLiteral("version.json"))
+        : m_options.versionFile;
+    m_settings.assetsDir
+        = m_options.assetsDir.isEmpty() ? m_dir.filePath(QStringLiteral("no-assets")) : m_options.assetsDir;
     m_settings.tlsCertificate = m_options.tlsCertificate;
     m_settings.tlsKey = m_options.tlsKey;
     m_settings.passwordCost = kalvoran::PasswordCost::Minimum;
@@ -192,7 +198,8 @@ void ServiceHarness::dropPostgres()
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("harness-admin"));
         QString error;
-        if (kalvoran::applyPostgresUrl(admin, qEnvironmentVariable("VELTRASA_TEST_POSTGRES_URL"), &error) && admin.open()) {
+        if (kalvoran::applyPostgresUrl(admin, qEnvironmentVariable("VELTRASA_TEST_POSTGRES_URL"), &error)
+            && admin.open()) {
             QSqlQuery query(admin);
             query.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_postgresSchema));
         }
@@ -213,7 +220,7 @@ bool ServiceHarness::start()
     const auto clock = m_clock;
     hooks.clock = [clock] { return clock->load(); };
     const auto log = m_log;
-    hooks.log = [this, log](const std::string &line) {
+    hooks.log = [this, log](const std::string& line) {
         const std::lock_guard lock(m_logMutex);
         log->append(QString::fromStdString(line));
     };
@@ -233,41 +240,41 @@ quint16 ServiceHarness::port() const
     return m_app ? static_cast<quint16>(m_app->port()) : 0;
 }
 
-HttpReply ServiceHarness::request(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                                  const HeaderList &headers) const
+HttpReply ServiceHarness::request(
+    const QByteArray& method, const QByteArray& target, const QByteArray& body, const HeaderList& headers) const
 {
     return sendRaw(port(), buildRequest(method, target, body, headers));
 }
 
-HttpReply ServiceHarness::get(const QByteArray &target, const QString &token) const
+HttpReply ServiceHarness::get(const QByteArray& target, const QString& token) const
 {
-    HeaderList headers{{"Content-Type", "application/json"}};
+    HeaderList headers { { "Content-Type", "application/json" } };
     if (!token.isEmpty())
-        headers.append({"Authorization", "Bearer " + token.toUtf8()});
+        headers.append({ "Authorization", "Bearer " + token.toUtf8() });
     return request("GET", target, {}, headers);
 }
 
-HttpReply ServiceHarness::post(const QByteArray &target, const nlohmann::ordered_json &body, const QString &token) const
+HttpReply ServiceHarness::post(const QByteArray& target, const nlohmann::ordered_json& body, const QString& token) const
 {
-    HeaderList headers{{"Content-Type", "application/json; charset=utf-8"}};
+    HeaderList headers { { "Content-Type", "application/json; charset=utf-8" } };
     if (!token.isEmpty())
-        headers.append({"Authorization", "Bearer " + token.toUtf8()});
+        headers.append({ "Authorization", "Bearer " + token.toUtf8() });
     return request("POST", target, QByteArray::fromStdString(body.dump()), headers);
 }
 
-HttpReply ServiceHarness::postEmpty(const QByteArray &target, const QString &token) const
+HttpReply ServiceHarness::postEmpty(const QByteArray& target, const QString& token) const
 {
-    HeaderList headers{{"Content-Type", "application/json"}};
+    HeaderList headers { { "Content-Type", "application/json" } };
     if (!token.isEmpty())
-        headers.append({"Authorization", "Bearer " + token.toUtf8()});
+        headers.append({ "Authorization", "Bearer " + token.toUtf8() });
     return request("POST", target, {}, headers);
 }
 
-HttpReply ServiceHarness::patch(const QByteArray &target, const nlohmann::ordered_json &body, const QString &token) const
+HttpReply ServiceHarness::patch(const QByteArray& target, const nlohmann::ordered_json& body, const QString& token) const
 {
-    HeaderList headers{{"Content-Type", "application/json; charset=utf-8"}};
+    HeaderList headers { { "Content-Type", "application/json; charset=utf-8" } };
     if (!token.isEmpty())
-        headers.append({"Authorization", "Bearer " + token.toUtf8()});
+        headers.append({ "Authorization", "Bearer " + token.toUtf8() });
     return request("PATCH", target, QByteArray::fromStdString(body.dump()), headers);
 }
 
@@ -275,12 +282,12 @@ QStringList ServiceHarness::outboxFiles() const
 {
     QDir outbox(m_settings.outboxDir());
     QStringList files;
-    for (const QString &name : outbox.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name))
+    for (const QString& name : outbox.entryList({ QStringLiteral("*.eml") }, QDir::Files, QDir::Name))
         files << outbox.filePath(name);
     return files;
 }
 
-std::optional<std::string> ServiceHarness::latestCodeFor(const QString &email) const
+std::optional<std::string> ServiceHarness::latestCodeFor(const QString& email) const
 {
     static const QRegularExpression codePattern(QStringLiteral("code is (\\d{6})\\."));
     const QStringList files = outboxFiles();
@@ -298,7 +305,7 @@ std::optional<std::string> ServiceHarness::latestCodeFor(const QString &email) c
     return std::nullopt;
 }
 
-int ServiceHarness::settledLogCount(const QString &fragment) const
+int ServiceHarness::settledLogCount(const QString& fragment) const
 {
     int count = int(logLines().filter(fragment).size());
     for (;;) {
@@ -316,13 +323,15 @@ QStringList ServiceHarness::logLines() const
     return *m_log;
 }
 
-QString ServiceHarness::registerAndVerify(const QString &email, const QString &password, const QString &name)
+QString ServiceHarness::registerAndVerify(const QString& email, const QString& password, const QString& name)
 {
-    const HttpReply registered = post("/api/auth/register", {{"email", email.toStdString()},
-                                                             {"password", password.toStdString()},
-                                                             {"display_name", name.toStdString()}});
+    const HttpReply registered = post("/api/auth/register",
+        { { "email", email.toStdString() }, { "password", password.toStdString() },
+            { "display_name", name.toStdString() } });
     if (registered.status != 201) {
-        QTest::qFail(qPrintable(QStringLiteral("register %1: %2 %3").arg(email).arg(registered.status).arg(registered.detail())), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("register %1: %2 %3").arg(email).arg(registered.status).arg(registered.detail())),
+            __FILE__, __LINE__);
         return {};
     }
     const auto code = latestCodeFor(email);
@@ -330,23 +339,26 @@ QString ServiceHarness::registerAndVerify(const QString &email, const QString &p
         QTest::qFail(qPrintable(QStringLiteral("no code in the outbox for %1").arg(email)), __FILE__, __LINE__);
         return {};
     }
-    const HttpReply verified = post("/api/auth/verify", {{"email", email.toStdString()}, {"code", *code}});
+    const HttpReply verified = post("/api/auth/verify", { { "email", email.toStdString() }, { "code", *code } });
     if (verified.status != 200) {
-        QTest::qFail(qPrintable(QStringLiteral("verify %1: %2 %3").arg(email).arg(verified.status).arg(verified.detail())), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("verify %1: %2 %3").arg(email).arg(verified.status).arg(verified.detail())),
+            __FILE__, __LINE__);
         return {};
     }
     return text(verified.json()["token"]);
 }
 
-QString ServiceHarness::login(const QString &email, const QString &password)
+QString ServiceHarness::login(const QString& email, const QString& password)
 {
-    const HttpReply reply = post("/api/auth/login", {{"email", email.toStdString()}, {"password", password.toStdString()}});
+    const HttpReply reply
+        = post("/api/auth/login", { { "email", email.toStdString() }, { "password", password.toStdString() } });
     if (reply.status != 200)
         return {};
     return text(reply.json()["token"]);
 }
 
-QString ServiceHarness::createAdmin(const QString &email, const QString &role, const QString &password)
+QString ServiceHarness::createAdmin(const QString& email, const QString& role, const QString& password)
 {
     kalvoran::AdminAccountRequest request;
     request.email = email;

@@ -19,13 +19,13 @@
 #include <string>
 
 // Compares two JSON values by their text, which QCOMPARE can print.
-#define COMPARE_JSON(actual, expected) \
-    QCOMPARE(QString::fromStdString(nlohmann::ordered_json(actual).dump()), \
-             QString::fromStdString(nlohmann::ordered_json(expected).dump()))
+#define COMPARE_JSON(actual, expected)                                                                                 \
+    QCOMPARE(QString::fromStdString(nlohmann::ordered_json(actual).dump()),                                            \
+        QString::fromStdString(nlohmann::ordered_json(expected).dump()))
 
 // One HTTP reply as it came off the wire.
 struct HttpReply {
-    int status = 0; // 0: no reply at all
+    int status = 0;                       // 0: no reply at all
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
 
@@ -37,14 +37,14 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // Sends `request` as written over a new loopback connection and reads the reply until the
 // server closes it.
-HttpReply sendRaw(quint16 port, const QByteArray &request);
+HttpReply sendRaw(quint16 port, const QByteArray& request);
 
 // Builds a request with Host, Content-Length and Connection: close.
-QByteArray buildRequest(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                        const HeaderList &headers);
+QByteArray buildRequest(
+    const QByteArray& method, const QByteArray& target, const QByteArray& body, const HeaderList& headers);
 
-QStringList keysOf(const nlohmann::ordered_json &object);
-QString text(const nlohmann::ordered_json &value);
+QStringList keysOf(const nlohmann::ordered_json& object);
+QString text(const nlohmann::ordered_json& value);
 
 // The service in-process on a free loopback port, over a temporary data folder, a clock the
 // test moves by hand and the cheapest password hashing. With VELTRASA_TEST_POSTGRES_URL set
@@ -68,33 +68,35 @@ public:
 
     bool start();
     void stop();
-    const QString &errorText() const { return m_error; }
+    const QString& errorText() const { return m_error; }
     quint16 port() const;
-    const kalvoran::ServiceSettings &settings() const { return m_settings; }
+    const kalvoran::ServiceSettings& settings() const { return m_settings; }
     QString dataDir() const { return m_dir.path(); }
     bool usesPostgres() const { return !m_postgresSchema.isEmpty(); }
 
     void advanceClock(qint64 ms) { m_clock->fetch_add(ms); }
 
-    HttpReply request(const QByteArray &method, const QByteArray &target, const QByteArray &body = {},
-                      const HeaderList &headers = {}) const;
-    HttpReply get(const QByteArray &target, const QString &token = {}) const;
-    HttpReply post(const QByteArray &target, const nlohmann::ordered_json &body, const QString &token = {}) const;
-    HttpReply postEmpty(const QByteArray &target, const QString &token) const;
-    HttpReply patch(const QByteArray &target, const nlohmann::ordered_json &body, const QString &token) const;
+    HttpReply request(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
+        const HeaderList& headers = {}) const;
+    HttpReply get(const QByteArray& target, const QString& token = {}) const;
+    HttpReply post(const QByteArray& target, const nlohmann::ordered_json& body, const QString& token = {}) const;
+    HttpReply postEmpty(const QByteArray& target, const QString& token) const;
+    HttpReply patch(const QByteArray& target, const nlohmann::ordered_json& body, const QString& token) const;
 
-    QStringList outboxFiles() const;                     // newest last
-    std::optional<std::string> latestCodeFor(const QString &email) const;
+    QStringList outboxFiles() const; // newest last
+    std::optional<std::string> latestCodeFor(const QString& email) const;
     QStringList logLines() const;
     // Log lines holding `fragment`, counted once the log has held still for a moment: a request's
     // line is written just after its reply, so a client may see the reply first.
-    int settledLogCount(const QString &fragment) const;
+    int settledLogCount(const QString& fragment) const;
 
     // Shortcuts through the public routes; each fails the calling test when a step fails.
-    QString registerAndVerify(const QString &email, const QString &password, const QString &name = QStringLiteral("Test Student"));
-    QString login(const QString &email, const QString &password);
+    QString registerAndVerify(
+        const QString& email, const QString& password, const QString& name = QStringLiteral("Test Student"));
+    QString login(const QString& email, const QString& password);
     // A verified admin or superadmin made the way the operator makes one.
-    QString createAdmin(const QString &email, const QString &role, const QString &password = QStringLiteral("admin-pass-1"));
+    QString createAdmin(
+        const QString& email, const QString& role, const QString& password = QStringLiteral("admin-pass-1"));
 
 private:
     bool preparePostgres();
@@ -112,4 +114,4 @@ private:
 };
 
 // Percent-encodes an e-mail as one path segment, the way the app does.
-QByteArray emailSegment(const QString &email);
+QByteArray emailSegment(const QString& email);

@@ -6,26 +6,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent>
 #include <QTest>
+#include <QtConcurrent>
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-const QStringList authUserKeys = {"email", "display_name", "is_admin", "role", "disabled_features", "token"};
+const QStringList authUserKeys = { "email", "display_name", "is_admin", "role", "disabled_features", "token" };
 const QString wrongCode = QStringLiteral("That code is not correct. Check the e-mail and try again.");
 const QString badLogin = QStringLiteral("Incorrect email or password.");
-const QString notVerified = QStringLiteral("Please verify your email before logging in. Check your inbox for the 6-digit code.");
+const QString notVerified
+    = QStringLiteral("Please verify your email before logging in. Check your inbox for the 6-digit code.");
 
-json credentials(const QString &email, const QString &password)
+json credentials(const QString& email, const QString& password)
 {
-    return {{"email", email.toStdString()}, {"password", password.toStdString()}};
+    return { { "email", email.toStdString() }, { "password", password.toStdString() } };
 }
 
-json registration(const QString &email, const QString &password, const QString &name)
+json registration(const QString& email, const QString& password, const QString& name)
 {
-    return {{"email", email.toStdString()}, {"password", password.toStdString()}, {"display_name", name.toStdString()}};
+    return { { "email", email.toStdString() }, { "password", password.toStdString() },
+        { "display_name", name.toStdString() } };
 }
 
 } // namespace
@@ -68,7 +70,8 @@ void TestServiceAccounts::accountLife()
     QVERIFY2(service.start(), qPrintable(service.errorText()));
     const QString email = QStringLiteral("Asha.Rao@example.com");
 
-    HttpReply reply = service.post("/api/auth/register", registration(QStringLiteral("  ") + email + QStringLiteral(" "), "first-pass", "  Asha Rao "));
+    HttpReply reply = service.post("/api/auth/register",
+        registration(QStringLiteral("  ") + email + QStringLiteral(" "), "first-pass", "  Asha Rao "));
     QCOMPARE(reply.status, 201);
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":true})"));
     QVERIFY(reply.headers.value("content-type").startsWith("application/json"));
@@ -93,7 +96,7 @@ void TestServiceAccounts::accountLife()
     QCOMPARE(reply.detail(), notVerified);
 
     // Verifying signs in; the address is looked up whatever its case.
-    reply = service.post("/api/auth/verify", {{"email", "asha.rao@EXAMPLE.com"}, {"code", *code}});
+    reply = service.post("/api/auth/verify", { { "email", "asha.rao@EXAMPLE.com" }, { "code", *code } });
     QCOMPARE(reply.status, 200);
     json user = reply.json();
     QCOMPARE(keysOf(user), authUserKeys);
@@ -117,7 +120,8 @@ void TestServiceAccounts::accountLife()
     QCOMPARE(text(reply.json()["token"]), loginToken);
     QCOMPARE(text(reply.json()["email"]), email);
 
-    reply = service.post("/api/auth/change-password", {{"email", email.toStdString()}, {"current_password", "first-pass"}, {"new_password", "second-pass"}});
+    reply = service.post("/api/auth/change-password",
+        { { "email", email.toStdString() }, { "current_password", "first-pass" }, { "new_password", "second-pass" } });
     QCOMPARE(reply.status, 200);
     QVERIFY(reply.json().is_object());
     QCOMPARE(service.post("/api/auth/login", credentials(email, "first-pass")).status, 401);
@@ -125,7 +129,7 @@ void TestServiceAccounts::accountLife()
     // Changing a known password keeps the sessions.
     QCOMPARE(service.get("/api/auth/me", loginToken).status, 200);
 
-    reply = service.post("/api/auth/forgot-password", {{"email", email.toStdString()}});
+    reply = service.post("/api/auth/forgot-password", { { "email", email.toStdString() } });
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":true})"));
     const auto resetCode = service.latestCodeFor(email);
@@ -135,12 +139,14 @@ void TestServiceAccounts::accountLife()
     QVERIFY(resetMail.open(QIODevice::ReadOnly));
     QVERIFY(resetMail.readAll().contains("Subject: Your Veltrasa password reset code"));
 
-    reply = service.post("/api/auth/reset-password", {{"email", email.toStdString()}, {"code", *resetCode}, {"new_password", "third-pass"}});
+    reply = service.post("/api/auth/reset-password",
+        { { "email", email.toStdString() }, { "code", *resetCode }, { "new_password", "third-pass" } });
     QCOMPARE(reply.status, 200);
     QVERIFY(reply.json().is_object());
     // A reset ends every session and the code cannot be used twice.
     QCOMPARE(service.get("/api/auth/me", loginToken).status, 401);
-    reply = service.post("/api/auth/reset-password", {{"email", email.toStdString()}, {"code", *resetCode}, {"new_password", "fourth-pass"}});
+    reply = service.post("/api/auth/reset-password",
+        { { "email", email.toStdString() }, { "code", *resetCode }, { "new_password", "fourth-pass" } });
     QCOMPARE(reply.status, 400);
     QCOMPARE(reply.detail(), wrongCode);
 
@@ -157,14 +163,21 @@ void TestServiceAccounts::loginRefusals_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("wrong password") << "verified@example.com" << "not-it" << 401 << badLogin;
-    QTest::newRow("unknown e-mail") << "nobody@example.com" << "right-pass" << 401 << badLogin;
-    QTest::newRow("password differs in case") << "verified@example.com" << "RIGHT-PASS" << 401 << badLogin;
-    QTest::newRow("password with a trailing space") << "verified@example.com" << "right-pass " << 401 << badLogin;
-    QTest::newRow("empty password") << "verified@example.com" << "" << 401 << badLogin;
-    QTest::newRow("unverified, right password") << "pending@example.com" << "right-pass" << 403 << notVerified;
+    QTest::newRow("wrong password") << "verified@example.com"
+                                    << "not-it" << 401 << badLogin;
+    QTest::newRow("unknown e-mail") << "nobody@example.com"
+                                    << "right-pass" << 401 << badLogin;
+    QTest::newRow("password differs in case") << "verified@example.com"
+                                              << "RIGHT-PASS" << 401 << badLogin;
+    QTest::newRow("password with a trailing space") << "verified@example.com"
+                                                    << "right-pass " << 401 << badLogin;
+    QTest::newRow("empty password") << "verified@example.com"
+                                    << "" << 401 << badLogin;
+    QTest::newRow("unverified, right password") << "pending@example.com"
+                                                << "right-pass" << 403 << notVerified;
     // The password is checked first, so a stranger learns nothing about verification.
-    QTest::newRow("unverified, wrong password") << "pending@example.com" << "not-it" << 401 << badLogin;
+    QTest::newRow("unverified, wrong password") << "pending@example.com"
+                                                << "not-it" << 401 << badLogin;
 }
 
 void TestServiceAccounts::loginRefusals()
@@ -177,12 +190,13 @@ void TestServiceAccounts::loginRefusals()
     ServiceHarness service;
     QVERIFY2(service.start(), qPrintable(service.errorText()));
     QVERIFY(!service.registerAndVerify("verified@example.com", "right-pass").isEmpty());
-    QCOMPARE(service.post("/api/auth/register", registration("pending@example.com", "right-pass", "Pending")).status, 201);
+    QCOMPARE(
+        service.post("/api/auth/register", registration("pending@example.com", "right-pass", "Pending")).status, 201);
 
     const HttpReply reply = service.post("/api/auth/login", credentials(email, password));
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
-    QCOMPARE(keysOf(reply.json()), QStringList{"detail"});
+    QCOMPARE(keysOf(reply.json()), QStringList { "detail" });
 }
 
 void TestServiceAccounts::registrationRefusals_data()
@@ -193,20 +207,45 @@ void TestServiceAccounts::registrationRefusals_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("detail");
 
-    const QString taken = QStringLiteral("An account with this email already exists. Log in, or use \"Forgot password?\" to set a new password.");
+    const QString taken = QStringLiteral(
+        "An account with this email already exists. Log in, or use \"Forgot password?\" to set a new password.");
     const QString badEmail = QStringLiteral("Enter a valid email address.");
-    QTest::newRow("verified e-mail taken") << "taken@example.com" << "whatever1" << "Other" << 409 << taken;
-    QTest::newRow("taken, other case") << "TAKEN@example.com" << "whatever1" << "Other" << 409 << taken;
-    QTest::newRow("no at sign") << "taken.example.com" << "secret1" << "A" << 400 << badEmail;
-    QTest::newRow("no dot in domain") << "a@localhost" << "secret1" << "A" << 400 << badEmail;
-    QTest::newRow("space inside") << "a b@example.com" << "secret1" << "A" << 400 << badEmail;
-    QTest::newRow("header break") << "a@example.com\r\nBcc: x@y.z" << "secret1" << "A" << 400 << badEmail;
-    QTest::newRow("angle bracket") << "a>@example.com" << "secret1" << "A" << 400 << badEmail;
-    QTest::newRow("empty e-mail") << "" << "secret1" << "A" << 400 << badEmail;
-    QTest::newRow("five characters") << "new@example.com" << "12345" << "A" << 400 << "Password must be at least 6 characters.";
-    QTest::newRow("blank name") << "new@example.com" << "secret1" << "   " << 400 << "Enter your name.";
-    QTest::newRow("long name") << "new@example.com" << "secret1" << QString(101, QLatin1Char('n')) << 400 << "Name must be at most 100 characters.";
-    QTest::newRow("control character in name") << "new@example.com" << "secret1" << "A\nB" << 400 << "Name must not contain control characters.";
+    QTest::newRow("verified e-mail taken") << "taken@example.com"
+                                           << "whatever1"
+                                           << "Other" << 409 << taken;
+    QTest::newRow("taken, other case") << "TAKEN@example.com"
+                                       << "whatever1"
+                                       << "Other" << 409 << taken;
+    QTest::newRow("no at sign") << "taken.example.com"
+                                << "secret1"
+                                << "A" << 400 << badEmail;
+    QTest::newRow("no dot in domain") << "a@localhost"
+                                      << "secret1"
+                                      << "A" << 400 << badEmail;
+    QTest::newRow("space inside") << "a b@example.com"
+                                  << "secret1"
+                                  << "A" << 400 << badEmail;
+    QTest::newRow("header break") << "a@example.com\r\nBcc: x@y.z"
+                                  << "secret1"
+                                  << "A" << 400 << badEmail;
+    QTest::newRow("angle bracket") << "a>@example.com"
+                                   << "secret1"
+                                   << "A" << 400 << badEmail;
+    QTest::newRow("empty e-mail") << ""
+                                  << "secret1"
+                                  << "A" << 400 << badEmail;
+    QTest::newRow("five characters") << "new@example.com"
+                                     << "12345"
+                                     << "A" << 400 << "Password must be at least 6 characters.";
+    QTest::newRow("blank name") << "new@example.com"
+                                << "secret1"
+                                << "   " << 400 << "Enter your name.";
+    QTest::newRow("long name") << "new@example.com"
+                               << "secret1" << QString(101, QLatin1Char('n')) << 400
+                               << "Name must be at most 100 characters.";
+    QTest::newRow("control character in name") << "new@example.com"
+                                               << "secret1"
+                                               << "A\nB" << 400 << "Name must not contain control characters.";
 }
 
 void TestServiceAccounts::registrationRefusals()
@@ -234,7 +273,8 @@ void TestServiceAccounts::signingUpAgainBeforeVerifying()
 {
     ServiceHarness service;
     QVERIFY2(service.start(), qPrintable(service.errorText()));
-    QCOMPARE(service.post("/api/auth/register", registration("late@example.com", "owner-pass", "Late Owner")).status, 201);
+    QCOMPARE(
+        service.post("/api/auth/register", registration("late@example.com", "owner-pass", "Late Owner")).status, 201);
     const auto firstCode = service.latestCodeFor("late@example.com");
     QVERIFY(firstCode.has_value());
 
@@ -251,8 +291,9 @@ void TestServiceAccounts::signingUpAgainBeforeVerifying()
     const auto secondCode = service.latestCodeFor("late@example.com");
     QVERIFY(secondCode.has_value());
     if (*secondCode != *firstCode)
-        QCOMPARE(service.post("/api/auth/verify", {{"email", "late@example.com"}, {"code", *firstCode}}).status, 400);
-    reply = service.post("/api/auth/verify", {{"email", "late@example.com"}, {"code", *secondCode}});
+        QCOMPARE(
+            service.post("/api/auth/verify", { { "email", "late@example.com" }, { "code", *firstCode } }).status, 400);
+    reply = service.post("/api/auth/verify", { { "email", "late@example.com" }, { "code", *secondCode } });
     QCOMPARE(reply.status, 200);
     QCOMPARE(text(reply.json()["display_name"]), QStringLiteral("Late Owner Renamed"));
     QVERIFY(service.login("late@example.com", "stranger-pass").isEmpty());
@@ -284,14 +325,15 @@ void TestServiceAccounts::codeExpiry()
     const QString email = QStringLiteral("clock@example.com");
     QCOMPARE(service.post("/api/auth/register", registration(email, "owner-pass", "Clock")).status, 201);
     if (purpose == "reset")
-        QCOMPARE(service.post("/api/auth/forgot-password", {{"email", email.toStdString()}}).status, 200);
+        QCOMPARE(service.post("/api/auth/forgot-password", { { "email", email.toStdString() } }).status, 200);
     const auto code = service.latestCodeFor(email);
     QVERIFY(code.has_value());
 
     const auto attempt = [&] {
         return purpose == "verify"
-            ? service.post("/api/auth/verify", {{"email", email.toStdString()}, {"code", *code}})
-            : service.post("/api/auth/reset-password", {{"email", email.toStdString()}, {"code", *code}, {"new_password", "new-pass-1"}});
+            ? service.post("/api/auth/verify", { { "email", email.toStdString() }, { "code", *code } })
+            : service.post("/api/auth/reset-password",
+                { { "email", email.toStdString() }, { "code", *code }, { "new_password", "new-pass-1" } });
     };
     service.advanceClock(waitMs);
     const HttpReply reply = attempt();
@@ -327,15 +369,16 @@ void TestServiceAccounts::codeTryLimit()
     const QString email = QStringLiteral("tries@example.com");
     QCOMPARE(service.post("/api/auth/register", registration(email, "owner-pass", "Tries")).status, 201);
     if (purpose == "reset")
-        QCOMPARE(service.post("/api/auth/forgot-password", {{"email", email.toStdString()}}).status, 200);
+        QCOMPARE(service.post("/api/auth/forgot-password", { { "email", email.toStdString() } }).status, 200);
     const auto code = service.latestCodeFor(email);
     QVERIFY(code.has_value());
     const std::string wrong = *code == "000000" ? "111111" : "000000";
 
-    const auto attempt = [&](const std::string &given) {
+    const auto attempt = [&](const std::string& given) {
         return purpose == "verify"
-            ? service.post("/api/auth/verify", {{"email", email.toStdString()}, {"code", given}})
-            : service.post("/api/auth/reset-password", {{"email", email.toStdString()}, {"code", given}, {"new_password", "new-pass-1"}});
+            ? service.post("/api/auth/verify", { { "email", email.toStdString() }, { "code", given } })
+            : service.post("/api/auth/reset-password",
+                { { "email", email.toStdString() }, { "code", given }, { "new_password", "new-pass-1" } });
     };
     for (int i = 0; i < wrongTries; ++i) {
         const HttpReply reply = attempt(wrong);
@@ -347,7 +390,11 @@ void TestServiceAccounts::codeTryLimit()
     if (status == 429) {
         QCOMPARE(reply.detail(), QStringLiteral("Too many incorrect tries. Request a new code."));
         // A new code gives five new tries.
-        QCOMPARE(service.post(purpose == "verify" ? "/api/auth/resend-code" : "/api/auth/forgot-password", {{"email", email.toStdString()}}).status, 200);
+        QCOMPARE(service
+                     .post(purpose == "verify" ? "/api/auth/resend-code" : "/api/auth/forgot-password",
+                         { { "email", email.toStdString() } })
+                     .status,
+            200);
         QCOMPARE(attempt(*service.latestCodeFor(email)).status, 200);
     }
 }
@@ -368,20 +415,21 @@ void TestServiceAccounts::newCodeVoidsOldOne()
     const QString email = QStringLiteral("again@example.com");
     QCOMPARE(service.post("/api/auth/register", registration(email, "owner-pass", "Again")).status, 201);
     const QByteArray route = purpose == "verify" ? "/api/auth/resend-code" : "/api/auth/forgot-password";
-    const auto attempt = [&](const std::string &given) {
+    const auto attempt = [&](const std::string& given) {
         return purpose == "verify"
-            ? service.post("/api/auth/verify", {{"email", email.toStdString()}, {"code", given}})
-            : service.post("/api/auth/reset-password", {{"email", email.toStdString()}, {"code", given}, {"new_password", "new-pass-1"}});
+            ? service.post("/api/auth/verify", { { "email", email.toStdString() }, { "code", given } })
+            : service.post("/api/auth/reset-password",
+                { { "email", email.toStdString() }, { "code", given }, { "new_password", "new-pass-1" } });
     };
 
     // Draw codes until two differ (equal six-digit codes happen once in a million).
-    HttpReply reply = service.post(route, {{"email", email.toStdString()}});
+    HttpReply reply = service.post(route, { { "email", email.toStdString() } });
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":true})"));
     const std::string oldCode = *service.latestCodeFor(email);
     std::string newCode = oldCode;
     while (newCode == oldCode) {
-        QCOMPARE(service.post(route, {{"email", email.toStdString()}}).status, 200);
+        QCOMPARE(service.post(route, { { "email", email.toStdString() } }).status, 200);
         newCode = *service.latestCodeFor(email);
     }
     reply = attempt(oldCode);
@@ -398,29 +446,31 @@ void TestServiceAccounts::codeRequestsForUnknownOrVerifiedAccounts()
     const int mails = service.outboxFiles().size();
 
     // An unknown address gets the answer a known one would; nothing is sent.
-    HttpReply reply = service.post("/api/auth/forgot-password", {{"email", "ghost@example.com"}});
+    HttpReply reply = service.post("/api/auth/forgot-password", { { "email", "ghost@example.com" } });
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":true})"));
-    reply = service.post("/api/auth/resend-code", {{"email", "ghost@example.com"}});
+    reply = service.post("/api/auth/resend-code", { { "email", "ghost@example.com" } });
     QCOMPARE(reply.status, 200);
     QCOMPARE(service.outboxFiles().size(), mails);
 
-    reply = service.post("/api/auth/verify", {{"email", "ghost@example.com"}, {"code", "123456"}});
+    reply = service.post("/api/auth/verify", { { "email", "ghost@example.com" }, { "code", "123456" } });
     QCOMPARE(reply.status, 400);
     QCOMPARE(reply.detail(), wrongCode);
-    reply = service.post("/api/auth/reset-password", {{"email", "ghost@example.com"}, {"code", "123456"}, {"new_password", "whatever1"}});
+    reply = service.post("/api/auth/reset-password",
+        { { "email", "ghost@example.com" }, { "code", "123456" }, { "new_password", "whatever1" } });
     QCOMPARE(reply.status, 400);
     QCOMPARE(reply.detail(), wrongCode);
 
     const QString alreadyVerified = QStringLiteral("This account is already verified. Log in instead.");
-    reply = service.post("/api/auth/resend-code", {{"email", "done@example.com"}});
+    reply = service.post("/api/auth/resend-code", { { "email", "done@example.com" } });
     QCOMPARE(reply.status, 409);
     QCOMPARE(reply.detail(), alreadyVerified);
-    reply = service.post("/api/auth/verify", {{"email", "done@example.com"}, {"code", "123456"}});
+    reply = service.post("/api/auth/verify", { { "email", "done@example.com" }, { "code", "123456" } });
     QCOMPARE(reply.status, 409);
     QCOMPARE(reply.detail(), alreadyVerified);
     // Without a pending reset code, a reset is a wrong code.
-    reply = service.post("/api/auth/reset-password", {{"email", "done@example.com"}, {"code", "123456"}, {"new_password", "whatever1"}});
+    reply = service.post("/api/auth/reset-password",
+        { { "email", "done@example.com" }, { "code", "123456" }, { "new_password", "whatever1" } });
     QCOMPARE(reply.status, 400);
     QCOMPARE(reply.detail(), wrongCode);
     QCOMPARE(service.outboxFiles().size(), mails);
@@ -440,16 +490,16 @@ void TestServiceAccounts::undeliverableMailIsReported()
     HttpReply reply = service.post("/api/auth/register", registration("unlucky@example.com", "owner-pass", "Unlucky"));
     QCOMPARE(reply.status, 201);
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":false})"));
-    reply = service.post("/api/auth/forgot-password", {{"email", "unlucky@example.com"}});
+    reply = service.post("/api/auth/forgot-password", { { "email", "unlucky@example.com" } });
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":false})"));
 
     // The account exists all the same, and the next code arrives once mail works again.
     QVERIFY(QFile::remove(outbox));
-    reply = service.post("/api/auth/resend-code", {{"email", "unlucky@example.com"}});
+    reply = service.post("/api/auth/resend-code", { { "email", "unlucky@example.com" } });
     QCOMPARE(reply.body, QByteArray(R"({"email_sent":true})"));
     const auto code = service.latestCodeFor("unlucky@example.com");
     QVERIFY(code.has_value());
-    QCOMPARE(service.post("/api/auth/verify", {{"email", "unlucky@example.com"}, {"code", *code}}).status, 200);
+    QCOMPARE(service.post("/api/auth/verify", { { "email", "unlucky@example.com" }, { "code", *code } }).status, 200);
 }
 
 void TestServiceAccounts::changePasswordRefusals_data()
@@ -461,10 +511,18 @@ void TestServiceAccounts::changePasswordRefusals_data()
     QTest::addColumn<QString>("detail");
 
     const QString wrongCurrent = QStringLiteral("Current password is incorrect.");
-    QTest::newRow("wrong current password") << "owner@example.com" << "not-it" << "new-pass-1" << 401 << wrongCurrent;
-    QTest::newRow("unknown e-mail") << "ghost@example.com" << "owner-pass" << "new-pass-1" << 401 << wrongCurrent;
-    QTest::newRow("short new password") << "owner@example.com" << "owner-pass" << "12345" << 400 << "New password must be at least 6 characters.";
-    QTest::newRow("unverified account") << "pending@example.com" << "owner-pass" << "new-pass-1" << 403 << notVerified;
+    QTest::newRow("wrong current password") << "owner@example.com"
+                                            << "not-it"
+                                            << "new-pass-1" << 401 << wrongCurrent;
+    QTest::newRow("unknown e-mail") << "ghost@example.com"
+                                    << "owner-pass"
+                                    << "new-pass-1" << 401 << wrongCurrent;
+    QTest::newRow("short new password") << "owner@example.com"
+                                        << "owner-pass"
+                                        << "12345" << 400 << "New password must be at least 6 characters.";
+    QTest::newRow("unverified account") << "pending@example.com"
+                                        << "owner-pass"
+                                        << "new-pass-1" << 403 << notVerified;
 }
 
 void TestServiceAccounts::changePasswordRefusals()
@@ -478,11 +536,12 @@ void TestServiceAccounts::changePasswordRefusals()
     ServiceHarness service;
     QVERIFY2(service.start(), qPrintable(service.errorText()));
     QVERIFY(!service.registerAndVerify("owner@example.com", "owner-pass").isEmpty());
-    QCOMPARE(service.post("/api/auth/register", registration("pending@example.com", "owner-pass", "Pending")).status, 201);
+    QCOMPARE(
+        service.post("/api/auth/register", registration("pending@example.com", "owner-pass", "Pending")).status, 201);
 
-    const HttpReply reply = service.post("/api/auth/change-password", {{"email", email.toStdString()},
-                                                                       {"current_password", current.toStdString()},
-                                                                       {"new_password", replacement.toStdString()}});
+    const HttpReply reply = service.post("/api/auth/change-password",
+        { { "email", email.toStdString() }, { "current_password", current.toStdString() },
+            { "new_password", replacement.toStdString() } });
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
     QVERIFY(!service.login("owner@example.com", "owner-pass").isEmpty());
@@ -521,7 +580,7 @@ void TestServiceAccounts::sessionHeaders()
 
     HeaderList headers;
     if (!authorization.isEmpty())
-        headers.append({"Authorization", QByteArray(authorization).replace("VALID", token.toUtf8())});
+        headers.append({ "Authorization", QByteArray(authorization).replace("VALID", token.toUtf8()) });
     const HttpReply reply = service.request("GET", "/api/auth/me", {}, headers);
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
@@ -555,24 +614,51 @@ void TestServiceAccounts::malformedRequests_data()
     QTest::addColumn<QString>("detail");
 
     const QByteArray jsonType = "application/json; charset=utf-8";
-    QTest::newRow("not JSON") << QByteArray("/api/auth/login") << jsonType << QByteArray("{email:") << 400 << "Request body is not valid JSON.";
-    QTest::newRow("empty body") << QByteArray("/api/auth/login") << jsonType << QByteArray() << 400 << "Request body is not valid JSON.";
-    QTest::newRow("array") << QByteArray("/api/auth/login") << jsonType << QByteArray(R"(["a@b.co","x"])") << 400 << "Request body must be a JSON object.";
-    QTest::newRow("string") << QByteArray("/api/auth/register") << jsonType << QByteArray(R"("hello")") << 400 << "Request body must be a JSON object.";
-    QTest::newRow("number for e-mail") << QByteArray("/api/auth/login") << jsonType << QByteArray(R"({"email":5,"password":"x"})") << 400 << "Field \"email\" must be text.";
-    QTest::newRow("list for password") << QByteArray("/api/auth/login") << jsonType << QByteArray(R"({"email":"a@b.co","password":["x"]})") << 400 << "Field \"password\" must be text.";
-    QTest::newRow("object for code") << QByteArray("/api/auth/verify") << jsonType << QByteArray(R"({"email":"a@b.co","code":{"x":1}})") << 400 << "Field \"code\" must be text.";
-    QTest::newRow("missing name") << QByteArray("/api/auth/register") << jsonType << QByteArray(R"({"email":"a@b.co","password":"secret1"})") << 400 << "Missing required field \"display_name\".";
-    QTest::newRow("null password") << QByteArray("/api/auth/login") << jsonType << QByteArray(R"({"email":"a@b.co","password":null})") << 400 << "Missing required field \"password\".";
-    QTest::newRow("missing new password") << QByteArray("/api/auth/reset-password") << jsonType << QByteArray(R"({"email":"a@b.co","code":"123456"})") << 400 << "Missing required field \"new_password\".";
-    QTest::newRow("boolean for e-mail") << QByteArray("/api/auth/forgot-password") << jsonType << QByteArray(R"({"email":true})") << 400 << "Field \"email\" must be text.";
-    QTest::newRow("invalid UTF-8") << QByteArray("/api/auth/login") << jsonType << QByteArray("{\"email\":\"\xff\xfe\",\"password\":\"x\"}") << 400 << "Request body is not valid JSON.";
-    QTest::newRow("nested deeply") << QByteArray("/api/auth/login") << jsonType << QByteArray(5000, '[') + QByteArray(5000, ']') << 400 << "Request body is nested too deeply.";
-    QTest::newRow("form post") << QByteArray("/api/auth/register") << QByteArray("application/x-www-form-urlencoded") << QByteArray("email=a%40b.co") << 415 << "Content-Type must be application/json.";
-    QTest::newRow("text/plain JSON") << QByteArray("/api/auth/forgot-password") << QByteArray("text/plain") << QByteArray(R"({"email":"a@b.co"})") << 415 << "Content-Type must be application/json.";
-    QTest::newRow("no content type") << QByteArray("/api/auth/login") << QByteArray() << QByteArray(R"({"email":"a@b.co","password":"x"})") << 415 << "Content-Type must be application/json.";
+    QTest::newRow("not JSON") << QByteArray("/api/auth/login") << jsonType << QByteArray("{email:") << 400
+                              << "Request body is not valid JSON.";
+    QTest::newRow("empty body") << QByteArray("/api/auth/login") << jsonType << QByteArray() << 400
+                                << "Request body is not valid JSON.";
+    QTest::newRow("array") << QByteArray("/api/auth/login") << jsonType << QByteArray(R"(["a@b.co","x"])") << 400
+                           << "Request body must be a JSON object.";
+    QTest::newRow("string") << QByteArray("/api/auth/register") << jsonType << QByteArray(R"("hello")") << 400
+                            << "Request body must be a JSON object.";
+    QTest::newRow("number for e-mail") << QByteArray("/api/auth/login") << jsonType
+                                       << QByteArray(R"({"email":5,"password":"x"})") << 400
+                                       << "Field \"email\" must be text.";
+    QTest::newRow("list for password") << QByteArray("/api/auth/login") << jsonType
+                                       << QByteArray(R"({"email":"a@b.co","password":["x"]})") << 400
+                                       << "Field \"password\" must be text.";
+    QTest::newRow("object for code") << QByteArray("/api/auth/verify") << jsonType
+                                     << QByteArray(R"({"email":"a@b.co","code":{"x":1}})") << 400
+                                     << "Field \"code\" must be text.";
+    QTest::newRow("missing name") << QByteArray("/api/auth/register") << jsonType
+                                  << QByteArray(R"({"email":"a@b.co","password":"secret1"})") << 400
+                                  << "Missing required field \"display_name\".";
+    QTest::newRow("null password") << QByteArray("/api/auth/login") << jsonType
+                                   << QByteArray(R"({"email":"a@b.co","password":null})") << 400
+                                   << "Missing required field \"password\".";
+    QTest::newRow("missing new password")
+        << QByteArray("/api/auth/reset-password") << jsonType << QByteArray(R"({"email":"a@b.co","code":"123456"})")
+        << 400 << "Missing required field \"new_password\".";
+    QTest::newRow("boolean for e-mail") << QByteArray("/api/auth/forgot-password") << jsonType
+                                        << QByteArray(R"({"email":true})") << 400 << "Field \"email\" must be text.";
+    QTest::newRow("invalid UTF-8") << QByteArray("/api/auth/login") << jsonType
+                                   << QByteArray("{\"email\":\"\xff\xfe\",\"password\":\"x\"}") << 400
+                                   << "Request body is not valid JSON.";
+    QTest::newRow("nested deeply") << QByteArray("/api/auth/login") << jsonType
+                                   << QByteArray(5000, '[') + QByteArray(5000, ']') << 400
+                                   << "Request body is nested too deeply.";
+    QTest::newRow("form post") << QByteArray("/api/auth/register") << QByteArray("application/x-www-form-urlencoded")
+                               << QByteArray("email=a%40b.co") << 415 << "Content-Type must be application/json.";
+    QTest::newRow("text/plain JSON") << QByteArray("/api/auth/forgot-password") << QByteArray("text/plain")
+                                     << QByteArray(R"({"email":"a@b.co"})") << 415
+                                     << "Content-Type must be application/json.";
+    QTest::newRow("no content type") << QByteArray("/api/auth/login") << QByteArray()
+                                     << QByteArray(R"({"email":"a@b.co","password":"x"})") << 415
+                                     << "Content-Type must be application/json.";
     QTest::newRow("over 64 KiB") << QByteArray("/api/auth/register") << jsonType
-                                 << QByteArray(R"({"email":"a@b.co","password":")") + QByteArray(70000, 'p') + QByteArray(R"(","display_name":"A"})")
+                                 << QByteArray(R"({"email":"a@b.co","password":")") + QByteArray(70000, 'p')
+            + QByteArray(R"(","display_name":"A"})")
                                  << 413 << "Request body is too large.";
 }
 
@@ -591,7 +677,7 @@ void TestServiceAccounts::malformedRequests()
 
     HeaderList headers;
     if (!contentType.isEmpty())
-        headers.append({"Content-Type", contentType});
+        headers.append({ "Content-Type", contentType });
     const HttpReply reply = service.request("POST", target, body, headers);
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
@@ -611,10 +697,13 @@ void TestServiceAccounts::unknownRoutesAndMethods_data()
     QTest::newRow("unknown path") << QByteArray("GET") << QByteArray("/api/auth/nothing") << 404 << "Not found.";
     QTest::newRow("root") << QByteArray("GET") << QByteArray("/") << 404 << "Not found.";
     QTest::newRow("trailing slash") << QByteArray("POST") << QByteArray("/api/auth/login/") << 404 << "Not found.";
-    QTest::newRow("GET on a POST route") << QByteArray("GET") << QByteArray("/api/auth/login") << 405 << "Method not allowed.";
+    QTest::newRow("GET on a POST route") << QByteArray("GET") << QByteArray("/api/auth/login") << 405
+                                         << "Method not allowed.";
     QTest::newRow("DELETE on me") << QByteArray("DELETE") << QByteArray("/api/auth/me") << 405 << "Method not allowed.";
-    QTest::newRow("PUT on a PATCH route") << QByteArray("PUT") << QByteArray("/api/auth/admin/users/a%40b.co/role") << 405 << "Method not allowed.";
-    QTest::newRow("broken escape") << QByteArray("GET") << QByteArray("/api/auth/m%zze") << 400 << "Malformed request path.";
+    QTest::newRow("PUT on a PATCH route")
+        << QByteArray("PUT") << QByteArray("/api/auth/admin/users/a%40b.co/role") << 405 << "Method not allowed.";
+    QTest::newRow("broken escape") << QByteArray("GET") << QByteArray("/api/auth/m%zze") << 400
+                                   << "Malformed request path.";
 }
 
 void TestServiceAccounts::unknownRoutesAndMethods()
@@ -626,7 +715,7 @@ void TestServiceAccounts::unknownRoutesAndMethods()
 
     ServiceHarness service;
     QVERIFY2(service.start(), qPrintable(service.errorText()));
-    const HttpReply reply = service.request(method, target, {}, {{"Content-Type", "application/json"}});
+    const HttpReply reply = service.request(method, target, {}, { { "Content-Type", "application/json" } });
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
 }
@@ -636,10 +725,10 @@ void TestServiceAccounts::foreignHostNameRefused()
     ServiceHarness service;
     QVERIFY2(service.start(), qPrintable(service.errorText()));
     const QByteArray loopbackHost = "127.0.0.1:" + QByteArray::number(service.port());
-    QCOMPARE(service.request("GET", "/api/auth/me", {}, {{"Host", loopbackHost}}).status, 401);
-    QCOMPARE(service.request("GET", "/api/auth/me", {}, {{"Host", "localhost"}}).status, 401);
+    QCOMPARE(service.request("GET", "/api/auth/me", {}, { { "Host", loopbackHost } }).status, 401);
+    QCOMPARE(service.request("GET", "/api/auth/me", {}, { { "Host", "localhost" } }).status, 401);
     // A page that rebinds its own name to 127.0.0.1 still sends that name.
-    const HttpReply reply = service.request("GET", "/api/auth/me", {}, {{"Host", "attacker.example:8787"}});
+    const HttpReply reply = service.request("GET", "/api/auth/me", {}, { { "Host", "attacker.example:8787" } });
     QCOMPARE(reply.status, 400);
     QCOMPARE(reply.detail(), QStringLiteral("Unknown host name."));
 }
@@ -653,7 +742,9 @@ void TestServiceAccounts::oneEmailRegisteredConcurrently()
     for (int i = 0; i < 8; ++i)
         attempts << i;
     const QList<int> statuses = QtConcurrent::blockingMapped(attempts, [&service](int i) {
-        return service.post("/api/auth/register", registration("race@example.com", QStringLiteral("pass-%1").arg(i), "Racer")).status;
+        return service
+            .post("/api/auth/register", registration("race@example.com", QStringLiteral("pass-%1").arg(i), "Racer"))
+            .status;
     });
     QCOMPARE(statuses.count(201), 1);
     QCOMPARE(statuses.count(201) + statuses.count(409), statuses.size());
@@ -667,7 +758,7 @@ void TestServiceAccounts::secretsNeverStoredOrLogged()
     QCOMPARE(service.post("/api/auth/register", registration("quiet@example.com", password, "Quiet")).status, 201);
     const auto code = service.latestCodeFor("quiet@example.com");
     QVERIFY(code.has_value());
-    HttpReply reply = service.post("/api/auth/verify", {{"email", "quiet@example.com"}, {"code", *code}});
+    HttpReply reply = service.post("/api/auth/verify", { { "email", "quiet@example.com" }, { "code", *code } });
     QCOMPARE(reply.status, 200);
     const QByteArray token = QByteArray::fromStdString(reply.json()["token"].get<std::string>());
     QCOMPARE(service.get("/api/auth/me?token=" + token, QString::fromUtf8(token)).status, 200);
@@ -687,7 +778,7 @@ void TestServiceAccounts::secretsNeverStoredOrLogged()
         QSKIP("the stored bytes are read from the SQLite file");
     service.stop();
     QByteArray stored;
-    for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+    for (const QString& suffix : { QString(), QStringLiteral("-wal") }) {
         QFile file(service.settings().sqliteFile() + suffix);
         if (file.open(QIODevice::ReadOnly))
             stored += file.readAll();

@@ -6,14 +6,15 @@
 #include "create_admin.h"
 
 #include <QRegularExpression>
-#include <QtConcurrent>
 #include <QTest>
+#include <QtConcurrent>
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-const QStringList registeredUserKeys = {"email", "display_name", "is_admin", "role", "is_verified", "created_at", "disabled_features"};
+const QStringList registeredUserKeys
+    = { "email", "display_name", "is_admin", "role", "is_verified", "created_at", "disabled_features" };
 
 // A service with one account of each kind. Tokens are empty when setting up failed.
 struct Cast {
@@ -29,15 +30,19 @@ struct Cast {
         superadmin = service.createAdmin("root@example.com", "superadmin");
         admin = service.createAdmin("ada@example.com", "admin");
         student = service.registerAndVerify("student@example.com", "student-pass", "Stu Dent");
-        const int pending = service.post("/api/auth/register", {{"email", "pending@example.com"}, {"password", "pending-pass"}, {"display_name", "Pen Ding"}}).status;
+        const int pending = service
+                                .post("/api/auth/register",
+                                    { { "email", "pending@example.com" }, { "password", "pending-pass" },
+                                        { "display_name", "Pen Ding" } })
+                                .status;
         return !superadmin.isEmpty() && !admin.isEmpty() && !student.isEmpty() && pending == 201;
     }
 
     json userList() { return service.get("/api/auth/admin/users", superadmin).json(); }
 
-    json userNamed(const QString &email)
+    json userNamed(const QString& email)
     {
-        for (const auto &user : userList()) {
+        for (const auto& user : userList()) {
             if (text(user["email"]) == email)
                 return user;
         }
@@ -79,29 +84,30 @@ void TestServiceAdmin::permissionMatrix_data()
     QTest::addColumn<QString>("detail");
 
     struct Route {
-        const char *name;
+        const char* name;
         QByteArray method;
         QByteArray target;
         QByteArray body;
         bool superadminOnly;
     };
     const Route routes[] = {
-        {"list", "GET", "/api/auth/admin/users", {}, false},
-        {"features list", "GET", "/api/auth/admin/toggleable-features", {}, true},
-        {"verify", "POST", "/api/auth/admin/users/pending%40example.com/verify", {}, false},
-        {"reset", "POST", "/api/auth/admin/users/student%40example.com/reset-password", {}, false},
-        {"role", "PATCH", "/api/auth/admin/users/student%40example.com/role", R"({"role":"admin"})", true},
-        {"features", "PATCH", "/api/auth/admin/users/student%40example.com/features", R"({"disabled_features":["mock_tests"]})", true},
+        { "list", "GET", "/api/auth/admin/users", {}, false },
+        { "features list", "GET", "/api/auth/admin/toggleable-features", {}, true },
+        { "verify", "POST", "/api/auth/admin/users/pending%40example.com/verify", {}, false },
+        { "reset", "POST", "/api/auth/admin/users/student%40example.com/reset-password", {}, false },
+        { "role", "PATCH", "/api/auth/admin/users/student%40example.com/role", R"({"role":"admin"})", true },
+        { "features", "PATCH", "/api/auth/admin/users/student%40example.com/features",
+            R"({"disabled_features":["mock_tests"]})", true },
     };
     const QString notSignedIn = QStringLiteral("You are not signed in. Please log in.");
     const QString expired = QStringLiteral("Your session has expired. Please log in again.");
     const QString adminsOnly = QStringLiteral("Only administrators can do this.");
     const QString superadminOnly = QStringLiteral("Only a superadmin can do this.");
 
-    for (const Route &route : routes) {
-        const auto row = [&](const char *viewer, int status, const QString &detail) {
-            QTest::addRow("%s: %s", viewer, route.name) << QString::fromLatin1(viewer) << route.method << route.target
-                                                        << route.body << status << detail;
+    for (const Route& route : routes) {
+        const auto row = [&](const char* viewer, int status, const QString& detail) {
+            QTest::addRow("%s: %s", viewer, route.name)
+                << QString::fromLatin1(viewer) << route.method << route.target << route.body << status << detail;
         };
         row("no token", 401, notSignedIn);
         row("unknown token", 401, expired);
@@ -126,14 +132,14 @@ void TestServiceAdmin::permissionMatrix()
     const json listBefore = cast.userList();
     const int mailsBefore = cast.service.outboxFiles().size();
 
-    HeaderList headers{{"Content-Type", "application/json; charset=utf-8"}};
+    HeaderList headers { { "Content-Type", "application/json; charset=utf-8" } };
     const QString token = viewer == "student" ? cast.student
-                        : viewer == "admin" ? cast.admin
-                        : viewer == "superadmin" ? cast.superadmin
-                        : viewer == "unknown token" ? QStringLiteral("bm90LWEtcmVhbC10b2tlbi1ub3QtYS1yZWFsLXRva2Vu")
-                                                    : QString();
+        : viewer == "admin"                   ? cast.admin
+        : viewer == "superadmin"              ? cast.superadmin
+        : viewer == "unknown token"           ? QStringLiteral("bm90LWEtcmVhbC10b2tlbi1ub3QtYS1yZWFsLXRva2Vu")
+                                              : QString();
     if (!token.isEmpty())
-        headers.append({"Authorization", "Bearer " + token.toUtf8()});
+        headers.append({ "Authorization", "Bearer " + token.toUtf8() });
     const HttpReply reply = cast.service.request(method, target, body, headers);
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
@@ -152,22 +158,28 @@ void TestServiceAdmin::userListForm()
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     cast.service.advanceClock(90 * 60 * 1000 + 7000);
     QVERIFY(!cast.service.registerAndVerify("later@example.com", "later-pass", "Lat Er").isEmpty());
-    QCOMPARE(cast.service.patch("/api/auth/admin/users/later%40example.com/features", {{"disabled_features", {"crash_course"}}}, cast.superadmin).status, 200);
+    QCOMPARE(cast.service
+                 .patch("/api/auth/admin/users/later%40example.com/features",
+                     { { "disabled_features", { "crash_course" } } }, cast.superadmin)
+                 .status,
+        200);
 
     const HttpReply reply = cast.service.get("/api/auth/admin/users", cast.admin);
     QCOMPARE(reply.status, 200);
     const json users = reply.json();
     QVERIFY(users.is_array());
     QStringList emails;
-    for (const auto &user : users) {
+    for (const auto& user : users) {
         QCOMPARE(keysOf(user), registeredUserKeys);
         emails << text(user["email"]);
     }
     // In the order the accounts were made.
-    QCOMPARE(emails, (QStringList{"ada@example.com", "pending@example.com", "root@example.com", "student@example.com", "later@example.com"}));
+    QCOMPARE(emails,
+        (QStringList { "ada@example.com", "pending@example.com", "root@example.com", "student@example.com",
+            "later@example.com" }));
 
-    const auto byEmail = [&users](const char *email) {
-        for (const auto &user : users) {
+    const auto byEmail = [&users](const char* email) {
+        for (const auto& user : users) {
             if (user["email"] == email)
                 return user;
         }
@@ -187,7 +199,7 @@ void TestServiceAdmin::userListForm()
     COMPARE_JSON(pending["disabled_features"], json::array());
     const json later = byEmail("later@example.com");
     QCOMPARE(text(later["created_at"]), QStringLiteral("2026-03-05T11:30:07Z"));
-    COMPARE_JSON(later["disabled_features"], json::array({"crash_course"}));
+    COMPARE_JSON(later["disabled_features"], json::array({ "crash_course" }));
     // Nothing secret travels in the list.
     QVERIFY(!reply.body.contains("argon2"));
     QVERIFY(!reply.body.contains("password"));
@@ -199,8 +211,9 @@ void TestServiceAdmin::toggleableFeaturesForm()
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     const HttpReply reply = cast.service.get("/api/auth/admin/toggleable-features", cast.superadmin);
     QCOMPARE(reply.status, 200);
-    QCOMPARE(reply.body, QByteArray(R"({"mock_tests":"Mock Tests","weekly_tests":"Weekly Test",)"
-                                    R"("previous_papers":"Previous Papers","crash_course":"40-Day Crash Course"})"));
+    QCOMPARE(reply.body,
+        QByteArray(R"({"mock_tests":"Mock Tests","weekly_tests":"Weekly Test",)"
+                   R"("previous_papers":"Previous Papers","crash_course":"40-Day Crash Course"})"));
 }
 
 void TestServiceAdmin::verifyAccount()
@@ -209,7 +222,9 @@ void TestServiceAdmin::verifyAccount()
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     const auto pendingCode = cast.service.latestCodeFor("pending@example.com");
     QVERIFY(pendingCode.has_value());
-    QCOMPARE(cast.service.post("/api/auth/login", {{"email", "pending@example.com"}, {"password", "pending-pass"}}).status, 403);
+    QCOMPARE(
+        cast.service.post("/api/auth/login", { { "email", "pending@example.com" }, { "password", "pending-pass" } }).status,
+        403);
 
     HttpReply reply = cast.service.postEmpty("/api/auth/admin/users/pending%40example.com/verify", cast.admin);
     QCOMPARE(reply.status, 200);
@@ -218,7 +233,9 @@ void TestServiceAdmin::verifyAccount()
     COMPARE_JSON(cast.userNamed("pending@example.com")["is_verified"], json(true));
     QVERIFY(!cast.service.login("pending@example.com", "pending-pass").isEmpty());
     // The e-mailed code has no use any more.
-    QCOMPARE(cast.service.post("/api/auth/verify", {{"email", "pending@example.com"}, {"code", *pendingCode}}).status, 409);
+    QCOMPARE(
+        cast.service.post("/api/auth/verify", { { "email", "pending@example.com" }, { "code", *pendingCode } }).status,
+        409);
 
     // Verifying twice is harmless; an unknown account is a 404.
     QCOMPARE(cast.service.postEmpty("/api/auth/admin/users/pending%40example.com/verify", cast.admin).status, 200);
@@ -240,7 +257,8 @@ void TestServiceAdmin::sendResetCode()
     const auto code = cast.service.latestCodeFor("student@example.com");
     QVERIFY(code.has_value());
 
-    reply = cast.service.post("/api/auth/reset-password", {{"email", "student@example.com"}, {"code", *code}, {"new_password", "chosen-by-student"}});
+    reply = cast.service.post("/api/auth/reset-password",
+        { { "email", "student@example.com" }, { "code", *code }, { "new_password", "chosen-by-student" } });
     QCOMPARE(reply.status, 200);
     QVERIFY(!cast.service.login("student@example.com", "chosen-by-student").isEmpty());
 
@@ -255,14 +273,22 @@ void TestServiceAdmin::roleRefusals_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("own role") << QByteArray("root%40example.com") << QByteArray(R"({"role":"student"})") << 403 << "You cannot change your own role.";
-    QTest::newRow("own role, other case") << QByteArray("ROOT%40example.com") << QByteArray(R"({"role":"admin"})") << 403 << "You cannot change your own role.";
-    QTest::newRow("unknown role") << QByteArray("student%40example.com") << QByteArray(R"({"role":"boss"})") << 400 << "Role must be \"student\", \"admin\" or \"superadmin\".";
-    QTest::newRow("role in capitals") << QByteArray("student%40example.com") << QByteArray(R"({"role":"ADMIN"})") << 400 << "Role must be \"student\", \"admin\" or \"superadmin\".";
-    QTest::newRow("role as a number") << QByteArray("student%40example.com") << QByteArray(R"({"role":2})") << 400 << "Field \"role\" must be text.";
-    QTest::newRow("no role") << QByteArray("student%40example.com") << QByteArray(R"({})") << 400 << "Missing required field \"role\".";
-    QTest::newRow("body not JSON") << QByteArray("student%40example.com") << QByteArray("role=admin") << 400 << "Request body is not valid JSON.";
-    QTest::newRow("unknown account") << QByteArray("ghost%40example.com") << QByteArray(R"({"role":"admin"})") << 404 << "No account is registered with this email.";
+    QTest::newRow("own role") << QByteArray("root%40example.com") << QByteArray(R"({"role":"student"})") << 403
+                              << "You cannot change your own role.";
+    QTest::newRow("own role, other case") << QByteArray("ROOT%40example.com") << QByteArray(R"({"role":"admin"})")
+                                          << 403 << "You cannot change your own role.";
+    QTest::newRow("unknown role") << QByteArray("student%40example.com") << QByteArray(R"({"role":"boss"})") << 400
+                                  << "Role must be \"student\", \"admin\" or \"superadmin\".";
+    QTest::newRow("role in capitals") << QByteArray("student%40example.com") << QByteArray(R"({"role":"ADMIN"})") << 400
+                                      << "Role must be \"student\", \"admin\" or \"superadmin\".";
+    QTest::newRow("role as a number") << QByteArray("student%40example.com") << QByteArray(R"({"role":2})") << 400
+                                      << "Field \"role\" must be text.";
+    QTest::newRow("no role") << QByteArray("student%40example.com") << QByteArray(R"({})") << 400
+                             << "Missing required field \"role\".";
+    QTest::newRow("body not JSON") << QByteArray("student%40example.com") << QByteArray("role=admin") << 400
+                                   << "Request body is not valid JSON.";
+    QTest::newRow("unknown account") << QByteArray("ghost%40example.com") << QByteArray(R"({"role":"admin"})") << 404
+                                     << "No account is registered with this email.";
 }
 
 void TestServiceAdmin::roleRefusals()
@@ -276,7 +302,7 @@ void TestServiceAdmin::roleRefusals()
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     const json before = cast.userList();
     const HttpReply reply = cast.service.request("PATCH", "/api/auth/admin/users/" + target + "/role", body,
-                                                 {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + cast.superadmin.toUtf8()}});
+        { { "Content-Type", "application/json" }, { "Authorization", "Bearer " + cast.superadmin.toUtf8() } });
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
     QVERIFY(cast.userList() == before);
@@ -288,7 +314,8 @@ void TestServiceAdmin::roleChangeTakesEffectAtOnce()
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     QCOMPARE(cast.service.get("/api/auth/admin/users", cast.student).status, 403);
 
-    HttpReply reply = cast.service.patch("/api/auth/admin/users/student%40example.com/role", {{"role", "admin"}}, cast.superadmin);
+    HttpReply reply = cast.service.patch(
+        "/api/auth/admin/users/student%40example.com/role", { { "role", "admin" } }, cast.superadmin);
     QCOMPARE(reply.status, 200);
     // The student's existing session carries the new role at once.
     reply = cast.service.get("/api/auth/me", cast.student);
@@ -297,11 +324,17 @@ void TestServiceAdmin::roleChangeTakesEffectAtOnce()
     QCOMPARE(cast.service.get("/api/auth/admin/users", cast.student).status, 200);
     QCOMPARE(cast.service.get("/api/auth/admin/toggleable-features", cast.student).status, 403);
 
-    QCOMPARE(cast.service.patch("/api/auth/admin/users/student%40example.com/role", {{"role", "superadmin"}}, cast.superadmin).status, 200);
+    QCOMPARE(cast.service
+                 .patch("/api/auth/admin/users/student%40example.com/role", { { "role", "superadmin" } }, cast.superadmin)
+                 .status,
+        200);
     QCOMPARE(cast.service.get("/api/auth/admin/toggleable-features", cast.student).status, 200);
 
     // Demoted again, the same token loses its rights.
-    QCOMPARE(cast.service.patch("/api/auth/admin/users/student%40example.com/role", {{"role", "student"}}, cast.superadmin).status, 200);
+    QCOMPARE(cast.service
+                 .patch("/api/auth/admin/users/student%40example.com/role", { { "role", "student" } }, cast.superadmin)
+                 .status,
+        200);
     QCOMPARE(cast.service.get("/api/auth/admin/users", cast.student).status, 403);
     reply = cast.service.get("/api/auth/me", cast.student);
     QCOMPARE(text(reply.json()["role"]), QStringLiteral("student"));
@@ -314,20 +347,26 @@ void TestServiceAdmin::superadminsDemotingEachOtherLeaveOne()
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     const QString second = cast.service.createAdmin("root2@example.com", "superadmin");
     QVERIFY(!second.isEmpty());
-    const QMap<QString, QString> tokens{{"root@example.com", cast.superadmin}, {"root2@example.com", second}};
+    const QMap<QString, QString> tokens { { "root@example.com", cast.superadmin }, { "root2@example.com", second } };
 
     for (int round = 0; round < 10; ++round) {
-        const QStringList actors{"root@example.com", "root2@example.com"};
-        const QList<int> statuses = QtConcurrent::blockingMapped(actors, [&](const QString &actor) {
+        const QStringList actors { "root@example.com", "root2@example.com" };
+        const QList<int> statuses = QtConcurrent::blockingMapped(actors, [&](const QString& actor) {
             const QByteArray other = actor == "root@example.com" ? "root2%40example.com" : "root%40example.com";
-            return cast.service.patch("/api/auth/admin/users/" + other + "/role", {{"role", "admin"}}, tokens.value(actor)).status;
+            return cast.service
+                .patch("/api/auth/admin/users/" + other + "/role", { { "role", "admin" } }, tokens.value(actor))
+                .status;
         });
         QCOMPARE(statuses.count(200), 1);
         QCOMPARE(statuses.count(403), 1);
         // The one left a superadmin restores the other.
         const QString winner = statuses.at(0) == 200 ? actors.at(0) : actors.at(1);
         const QString loser = winner == actors.at(0) ? actors.at(1) : actors.at(0);
-        QCOMPARE(cast.service.patch("/api/auth/admin/users/" + emailSegment(loser) + "/role", {{"role", "superadmin"}}, tokens.value(winner)).status, 200);
+        QCOMPARE(cast.service
+                     .patch("/api/auth/admin/users/" + emailSegment(loser) + "/role", { { "role", "superadmin" } },
+                         tokens.value(winner))
+                     .status,
+            200);
     }
 }
 
@@ -338,17 +377,25 @@ void TestServiceAdmin::featureLists_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QStringList>("stored");
 
-    const QStringList start{"weekly_tests"};
+    const QStringList start { "weekly_tests" };
     const QString badKey = QStringLiteral("disabled_features must hold feature keys such as \"mock_tests\".");
-    QTest::newRow("two keys, order kept") << QByteArray(R"({"disabled_features":["mock_tests","crash_course"]})") << 200 << QString() << QStringList{"mock_tests", "crash_course"};
-    QTest::newRow("repeats dropped") << QByteArray(R"({"disabled_features":["crash_course","mock_tests","crash_course"]})") << 200 << QString() << QStringList{"crash_course", "mock_tests"};
-    QTest::newRow("empty list enables all") << QByteArray(R"({"disabled_features":[]})") << 200 << QString() << QStringList{};
-    QTest::newRow("key not offered is kept") << QByteArray(R"({"disabled_features":["weekly_tests","legacy_notes"]})") << 200 << QString() << QStringList{"weekly_tests", "legacy_notes"};
-    QTest::newRow("label instead of key") << QByteArray(R"({"disabled_features":["Mock Tests"]})") << 400 << badKey << start;
+    QTest::newRow("two keys, order kept") << QByteArray(R"({"disabled_features":["mock_tests","crash_course"]})") << 200
+                                          << QString() << QStringList { "mock_tests", "crash_course" };
+    QTest::newRow("repeats dropped") << QByteArray(R"({"disabled_features":["crash_course","mock_tests","crash_course"]})")
+                                     << 200 << QString() << QStringList { "crash_course", "mock_tests" };
+    QTest::newRow("empty list enables all")
+        << QByteArray(R"({"disabled_features":[]})") << 200 << QString() << QStringList {};
+    QTest::newRow("key not offered is kept") << QByteArray(R"({"disabled_features":["weekly_tests","legacy_notes"]})")
+                                             << 200 << QString() << QStringList { "weekly_tests", "legacy_notes" };
+    QTest::newRow("label instead of key")
+        << QByteArray(R"({"disabled_features":["Mock Tests"]})") << 400 << badKey << start;
     QTest::newRow("empty key") << QByteArray(R"({"disabled_features":[""]})") << 400 << badKey << start;
-    QTest::newRow("number in list") << QByteArray(R"({"disabled_features":["mock_tests",1]})") << 400 << "Field \"disabled_features\" must be a list of text values." << start;
-    QTest::newRow("text, not list") << QByteArray(R"({"disabled_features":"mock_tests"})") << 400 << "Field \"disabled_features\" must be a list of text values." << start;
-    QTest::newRow("missing") << QByteArray(R"({"features":[]})") << 400 << "Missing required field \"disabled_features\"." << start;
+    QTest::newRow("number in list") << QByteArray(R"({"disabled_features":["mock_tests",1]})") << 400
+                                    << "Field \"disabled_features\" must be a list of text values." << start;
+    QTest::newRow("text, not list") << QByteArray(R"({"disabled_features":"mock_tests"})") << 400
+                                    << "Field \"disabled_features\" must be a list of text values." << start;
+    QTest::newRow("missing") << QByteArray(R"({"features":[]})") << 400
+                             << "Missing required field \"disabled_features\"." << start;
     QByteArray many = R"({"disabled_features":[)";
     for (int i = 0; i < 40; ++i)
         many += (i ? "," : "") + QByteArray("\"key_") + QByteArray::number(i) + '"';
@@ -365,16 +412,20 @@ void TestServiceAdmin::featureLists()
 
     Cast cast;
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
-    QCOMPARE(cast.service.patch("/api/auth/admin/users/student%40example.com/features", {{"disabled_features", {"weekly_tests"}}}, cast.superadmin).status, 200);
+    QCOMPARE(cast.service
+                 .patch("/api/auth/admin/users/student%40example.com/features",
+                     { { "disabled_features", { "weekly_tests" } } }, cast.superadmin)
+                 .status,
+        200);
 
     const HttpReply reply = cast.service.request("PATCH", "/api/auth/admin/users/student%40example.com/features", body,
-                                                 {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + cast.superadmin.toUtf8()}});
+        { { "Content-Type", "application/json" }, { "Authorization", "Bearer " + cast.superadmin.toUtf8() } });
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.detail(), detail);
 
     // The student sees the list on the next `me`, and so does the administrator's list.
     json expected = json::array();
-    for (const QString &key : stored)
+    for (const QString& key : stored)
         expected.push_back(key.toStdString());
     COMPARE_JSON(cast.service.get("/api/auth/me", cast.student).json()["disabled_features"], expected);
     COMPARE_JSON(cast.userNamed("student@example.com")["disabled_features"], expected);
@@ -403,7 +454,11 @@ void TestServiceAdmin::emailPathSegment()
 
     Cast cast;
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
-    QCOMPARE(cast.service.post("/api/auth/register", {{"email", registered.toStdString()}, {"password", "their-pass"}, {"display_name", "Pat"}}).status, 201);
+    QCOMPARE(cast.service
+                 .post("/api/auth/register",
+                     { { "email", registered.toStdString() }, { "password", "their-pass" }, { "display_name", "Pat" } })
+                 .status,
+        201);
     const HttpReply reply = cast.service.postEmpty("/api/auth/admin/users/" + segment + "/verify", cast.admin);
     QCOMPARE(reply.status, status);
     if (status == 200)
@@ -418,12 +473,29 @@ void TestServiceAdmin::createAdminAccount_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("new superadmin") << "boss@example.com" << "The Boss" << "boss-pass-1" << QString();
-    QTest::newRow("e-mail taken") << "student@example.com" << "Again" << "boss-pass-1" << "An account with this email already exists.";
-    QTest::newRow("e-mail taken, other case") << "ROOT@example.com" << "Again" << "boss-pass-1" << "An account with this email already exists.";
-    QTest::newRow("bad e-mail") << "boss" << "The Boss" << "boss-pass-1" << "Enter a valid email address.";
-    QTest::newRow("short password") << "boss@example.com" << "The Boss" << "12345" << "Password must be at least 6 characters.";
-    QTest::newRow("blank name") << "boss@example.com" << " " << "boss-pass-1" << "Enter your name.";
+    QTest::newRow("new superadmin") << "boss@example.com"
+                                    << "The Boss"
+                                    << "boss-pass-1" << QString();
+    QTest::newRow("e-mail taken") << "student@example.com"
+                                  << "Again"
+                                  << "boss-pass-1"
+                                  << "An account with this email already exists.";
+    QTest::newRow("e-mail taken, other case") << "ROOT@example.com"
+                                              << "Again"
+                                              << "boss-pass-1"
+                                              << "An account with this email already exists.";
+    QTest::newRow("bad e-mail") << "boss"
+                                << "The Boss"
+                                << "boss-pass-1"
+                                << "Enter a valid email address.";
+    QTest::newRow("short password") << "boss@example.com"
+                                    << "The Boss"
+                                    << "12345"
+                                    << "Password must be at least 6 characters.";
+    QTest::newRow("blank name") << "boss@example.com"
+                                << " "
+                                << "boss-pass-1"
+                                << "Enter your name.";
 }
 
 void TestServiceAdmin::createAdminAccount()
@@ -436,7 +508,7 @@ void TestServiceAdmin::createAdminAccount()
     Cast cast;
     QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
     const json before = cast.userList();
-    kalvoran::AdminAccountRequest request{email, name, QStringLiteral("superadmin")};
+    kalvoran::AdminAccountRequest request { email, name, QStringLiteral("superadmin") };
     QCOMPARE(kalvoran::createAdminAccount(cast.service.settings(), request, password.toStdString()), error);
     if (!error.isEmpty()) {
         QVERIFY(cast.userList() == before);
@@ -444,7 +516,8 @@ void TestServiceAdmin::createAdminAccount()
     }
 
     // Made verified, with its role, while the service runs; it signs in at once.
-    const HttpReply reply = cast.service.post("/api/auth/login", {{"email", email.toStdString()}, {"password", password.toStdString()}});
+    const HttpReply reply = cast.service.post(
+        "/api/auth/login", { { "email", email.toStdString() }, { "password", password.toStdString() } });
     QCOMPARE(reply.status, 200);
     QCOMPARE(text(reply.json()["role"]), QStringLiteral("superadmin"));
     COMPARE_JSON(reply.json()["is_admin"], json(true));

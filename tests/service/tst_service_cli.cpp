@@ -22,9 +22,9 @@ namespace {
 const QString program = QStringLiteral(KALVORAN_SERVICE_PATH);
 
 // Starts the program serving on a free port; returns the port, or 0.
-quint16 startServing(QProcess &process, const QStringList &arguments)
+quint16 startServing(QProcess& process, const QStringList& arguments)
 {
-    process.start(program, QStringList{"--port", "0"} + arguments);
+    process.start(program, QStringList { "--port", "0" } + arguments);
     if (!process.waitForStarted(5000))
         return 0;
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
@@ -38,10 +38,10 @@ quint16 startServing(QProcess &process, const QStringList &arguments)
     return 0;
 }
 
-int runCreateAdmin(const QStringList &arguments, const QByteArray &input, QByteArray *output, QByteArray *errors)
+int runCreateAdmin(const QStringList& arguments, const QByteArray& input, QByteArray* output, QByteArray* errors)
 {
     QProcess process;
-    process.start(program, QStringList{"create-admin"} + arguments);
+    process.start(program, QStringList { "create-admin" } + arguments);
     if (!process.waitForStarted(5000))
         return -1;
     process.write(input);
@@ -80,25 +80,43 @@ void TestServiceCli::commandLine_data()
     const int serve = int(Command::Serve);
     const int invalid = int(Command::Invalid);
     const QString loopback = QStringLiteral("127.0.0.1");
-    QTest::newRow("defaults") << QStringList{} << serve << loopback << 8787 << QString();
-    QTest::newRow("any free port") << QStringList{"--port", "0"} << serve << loopback << 0 << QString();
-    QTest::newRow("equals form") << QStringList{"--port=9000", "--host", "0.0.0.0"} << serve << "0.0.0.0" << 9000 << QString();
-    QTest::newRow("port too big") << QStringList{"--port", "70000"} << invalid << loopback << 8787 << "--port must be a number from 0 to 65535";
-    QTest::newRow("port not a number") << QStringList{"--port", "http"} << invalid << loopback << 8787 << "--port must be a number from 0 to 65535";
-    QTest::newRow("value missing") << QStringList{"--port"} << invalid << loopback << 8787 << "--port needs a value";
-    QTest::newRow("empty value") << QStringList{"--data-dir="} << invalid << loopback << 8787 << "--data-dir needs a value";
-    QTest::newRow("given twice") << QStringList{"--port", "1", "--port", "2"} << invalid << loopback << 8787 << "--port is given twice";
-    QTest::newRow("unknown option") << QStringList{"--verbose", "1"} << invalid << loopback << 8787 << "unknown option --verbose (see --help)";
-    QTest::newRow("unknown command") << QStringList{"serve"} << invalid << loopback << 8787 << "unknown argument serve (see --help)";
-    QTest::newRow("certificate without key") << QStringList{"--tls-cert", "c.pem"} << invalid << loopback << 8787 << "--tls-cert and --tls-key go together";
-    QTest::newRow("not a PostgreSQL URL") << QStringList{"--database", "mysql://db/x"} << invalid << loopback << 8787 << "--database must be a URL of the form postgresql://user@host:port/dbname";
-    QTest::newRow("admin option when serving") << QStringList{"--email", "a@b.co"} << invalid << loopback << 8787 << "--email does not apply to serving";
-    QTest::newRow("help") << QStringList{"--port", "1", "--help"} << int(Command::Help) << loopback << 8787 << QString();
-    QTest::newRow("create-admin") << QStringList{"create-admin", "--email", "a@b.co", "--name", "A"} << int(Command::CreateAdmin) << loopback << 8787 << QString();
-    QTest::newRow("create-admin without name") << QStringList{"create-admin", "--email", "a@b.co"} << invalid << loopback << 8787 << "create-admin needs --email and --name";
-    QTest::newRow("create-admin as student") << QStringList{"create-admin", "--email", "a@b.co", "--name", "A", "--role", "student"} << invalid << loopback << 8787 << "--role must be superadmin or admin";
-    QTest::newRow("create-admin with a port") << QStringList{"create-admin", "--email", "a@b.co", "--name", "A", "--port", "1"} << invalid << loopback << 8787 << "--port does not apply to create-admin";
-    QTest::newRow("command not first") << QStringList{"--data-dir", "/x", "create-admin"} << invalid << loopback << 8787 << "unknown argument create-admin (see --help)";
+    QTest::newRow("defaults") << QStringList {} << serve << loopback << 8787 << QString();
+    QTest::newRow("any free port") << QStringList { "--port", "0" } << serve << loopback << 0 << QString();
+    QTest::newRow("equals form") << QStringList { "--port=9000", "--host", "0.0.0.0" } << serve << "0.0.0.0" << 9000
+                                 << QString();
+    QTest::newRow("port too big") << QStringList { "--port", "70000" } << invalid << loopback << 8787
+                                  << "--port must be a number from 0 to 65535";
+    QTest::newRow("port not a number") << QStringList { "--port", "http" } << invalid << loopback << 8787
+                                       << "--port must be a number from 0 to 65535";
+    QTest::newRow("value missing") << QStringList { "--port" } << invalid << loopback << 8787 << "--port needs a value";
+    QTest::newRow("empty value") << QStringList { "--data-dir=" } << invalid << loopback << 8787
+                                 << "--data-dir needs a value";
+    QTest::newRow("given twice") << QStringList { "--port", "1", "--port", "2" } << invalid << loopback << 8787
+                                 << "--port is given twice";
+    QTest::newRow("unknown option") << QStringList { "--verbose", "1" } << invalid << loopback << 8787
+                                    << "unknown option --verbose (see --help)";
+    QTest::newRow("unknown command") << QStringList { "serve" } << invalid << loopback << 8787
+                                     << "unknown argument serve (see --help)";
+    QTest::newRow("certificate without key") << QStringList { "--tls-cert", "c.pem" } << invalid << loopback << 8787
+                                             << "--tls-cert and --tls-key go together";
+    QTest::newRow("not a PostgreSQL URL") << QStringList { "--database", "mysql://db/x" } << invalid << loopback << 8787
+                                          << "--database must be a URL of the form postgresql://user@host:port/dbname";
+    QTest::newRow("admin option when serving")
+        << QStringList { "--email", "a@b.co" } << invalid << loopback << 8787 << "--email does not apply to serving";
+    QTest::newRow("help") << QStringList { "--port", "1", "--help" } << int(Command::Help) << loopback << 8787
+                          << QString();
+    QTest::newRow("create-admin") << QStringList { "create-admin", "--email", "a@b.co", "--name", "A" }
+                                  << int(Command::CreateAdmin) << loopback << 8787 << QString();
+    QTest::newRow("create-admin without name") << QStringList { "create-admin", "--email", "a@b.co" } << invalid
+                                               << loopback << 8787 << "create-admin needs --email and --name";
+    QTest::newRow("create-admin as student")
+        << QStringList { "create-admin", "--email", "a@b.co", "--name", "A", "--role", "student" } << invalid
+        << loopback << 8787 << "--role must be superadmin or admin";
+    QTest::newRow("create-admin with a port")
+        << QStringList { "create-admin", "--email", "a@b.co", "--name", "A", "--port", "1" } << invalid << loopback
+        << 8787 << "--port does not apply to create-admin";
+    QTest::newRow("command not first") << QStringList { "--data-dir", "/x", "create-admin" } << invalid << loopback
+                                       << 8787 << "unknown argument create-admin (see --help)";
 }
 
 void TestServiceCli::commandLine()
@@ -129,28 +147,29 @@ void TestServiceCli::defaultsFollowTheDataFolder()
     QCOMPARE(parsed.settings.assetsDir, QStringLiteral("/opt/veltrasa/data/assets/data"));
     QVERIFY(parsed.settings.database.isEmpty());
 
-    parsed = kalvoran::parseCommandLine({"--data-dir", "/srv/ks"}, QStringLiteral("/opt/veltrasa"));
+    parsed = kalvoran::parseCommandLine({ "--data-dir", "/srv/ks" }, QStringLiteral("/opt/veltrasa"));
     QCOMPARE(parsed.settings.sqliteFile(), QStringLiteral("/srv/ks/kalvoran_service.sqlite3"));
     QCOMPARE(parsed.settings.outboxDir(), QStringLiteral("/srv/ks/outbox"));
     QCOMPARE(parsed.settings.downloadsDir, QStringLiteral("/srv/ks/downloads"));
     QCOMPARE(parsed.settings.versionFile, QStringLiteral("/srv/ks/downloads/version.json"));
 
-    parsed = kalvoran::parseCommandLine({"--data-dir", "/srv/ks", "--downloads-dir", "/srv/files"}, QStringLiteral("/opt/veltrasa"));
+    parsed = kalvoran::parseCommandLine(
+        { "--data-dir", "/srv/ks", "--downloads-dir", "/srv/files" }, QStringLiteral("/opt/veltrasa"));
     QCOMPARE(parsed.settings.versionFile, QStringLiteral("/srv/files/version.json"));
 }
 
 void TestServiceCli::helpListsEveryOption()
 {
     QProcess process;
-    process.start(program, {"--help"});
+    process.start(program, { "--help" });
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char *option : {"--host", "--port", "--data-dir", "--database", "--downloads-dir", "--version-file",
-                               "--assets-dir", "--tls-cert", "--tls-key", "--email", "--name", "--role", "--help", "create-admin"})
+    for (const char* option : { "--host", "--port", "--data-dir", "--database", "--downloads-dir", "--version-file",
+             "--assets-dir", "--tls-cert", "--tls-key", "--email", "--name", "--role", "--help", "create-admin" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
 
-    process.start(program, {"--no-such-option", "x"});
+    process.start(program, { "--no-such-option", "x" });
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("unknown option --no-such-option"));
@@ -162,7 +181,7 @@ void TestServiceCli::servesUntilTerminated()
     QVERIFY(data.isValid());
     const QString dataDir = data.filePath("service");
     QProcess process;
-    const quint16 port = startServing(process, {"--data-dir", dataDir});
+    const quint16 port = startServing(process, { "--data-dir", dataDir });
     QVERIFY2(port != 0, process.readAllStandardError().constData());
 
     HttpReply reply = sendRaw(port, buildRequest("GET", "/api/auth/me", {}, {}));
@@ -180,7 +199,7 @@ void TestServiceCli::servesUntilTerminated()
     QVERIFY(!log.contains(QStringLiteral("cache=")));
 
     // What the program made is its user's alone.
-    for (const QString &name : {QStringLiteral("kalvoran_service.sqlite3"), QStringLiteral("code.key")})
+    for (const QString& name : { QStringLiteral("kalvoran_service.sqlite3"), QStringLiteral("code.key") })
         QCOMPARE(QFileInfo(dataDir + "/" + name).permissions() & 0x0077, QFileDevice::Permissions());
     QCOMPARE(QFileInfo(dataDir).permissions() & 0x0077, QFileDevice::Permissions());
 }
@@ -189,7 +208,7 @@ void TestServiceCli::createAdminReadsPasswordFromInput()
 {
     QTemporaryDir data;
     QVERIFY(data.isValid());
-    const QStringList account{"--data-dir", data.path(), "--email", "Boss@Example.com", "--name", "The Boss"};
+    const QStringList account { "--data-dir", data.path(), "--email", "Boss@Example.com", "--name", "The Boss" };
     QByteArray output;
     QByteArray errors;
 
@@ -197,16 +216,21 @@ void TestServiceCli::createAdminReadsPasswordFromInput()
     QCOMPARE(output, QByteArray("Created superadmin Boss@Example.com (verified).\n"));
     QCOMPARE(runCreateAdmin(account, "other-pass-1\n", &output, &errors), 1);
     QVERIFY(errors.contains("An account with this email already exists."));
-    QCOMPARE(runCreateAdmin({"--data-dir", data.path(), "--email", "two@example.com", "--name", "Two", "--role", "admin"}, "short\n", &output, &errors), 1);
+    QCOMPARE(
+        runCreateAdmin({ "--data-dir", data.path(), "--email", "two@example.com", "--name", "Two", "--role", "admin" },
+            "short\n", &output, &errors),
+        1);
     QVERIFY(errors.contains("Password must be at least 6 characters."));
-    QCOMPARE(runCreateAdmin({"--data-dir", data.path(), "--email", "two@example.com"}, "whatever-1\n", &output, &errors), 2);
+    QCOMPARE(
+        runCreateAdmin({ "--data-dir", data.path(), "--email", "two@example.com" }, "whatever-1\n", &output, &errors), 2);
 
     // The service over the same folder signs the new superadmin in.
     QProcess process;
-    const quint16 port = startServing(process, {"--data-dir", data.path()});
+    const quint16 port = startServing(process, { "--data-dir", data.path() });
     QVERIFY(port != 0);
-    const HttpReply reply = sendRaw(port, buildRequest("POST", "/api/auth/login", R"({"email":"boss@example.com","password":"boss-pass-1"})",
-                                                       {{"Content-Type", "application/json"}}));
+    const HttpReply reply = sendRaw(port,
+        buildRequest("POST", "/api/auth/login", R"({"email":"boss@example.com","password":"boss-pass-1"})",
+            { { "Content-Type", "application/json" } }));
     process.terminate();
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(reply.status, 200);
@@ -223,8 +247,9 @@ void TestServiceCli::httpsWithConfiguredCertificate()
     QTemporaryDir keys;
     QVERIFY(keys.isValid());
     QProcess generate;
-    generate.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                             "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keys.filePath("key.pem"), "-out", keys.filePath("cert.pem")});
+    generate.start(openssl,
+        { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+            "subjectAltName=IP:127.0.0.1", "-keyout", keys.filePath("key.pem"), "-out", keys.filePath("cert.pem") });
     QVERIFY(generate.waitForFinished(60000));
     QCOMPARE(generate.exitCode(), 0);
 

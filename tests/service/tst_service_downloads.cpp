@@ -14,7 +14,7 @@ namespace {
 
 const QByteArray secret = "TOP-SECRET-CONTENT";
 
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
@@ -80,10 +80,14 @@ void TestServiceDownloads::servesPapers_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("contentType");
 
-    QTest::newRow("pdf") << QByteArray("/downloads/official-papers/jee-main-2025-s1.pdf") << paperBytes() << QByteArray("application/pdf");
-    QTest::newRow("space in the name") << QByteArray("/downloads/official-papers/answer%20key%202024.pdf") << QByteArray("answers") << QByteArray("application/pdf");
-    QTest::newRow("text") << QByteArray("/downloads/official-papers/notes.txt") << QByteArray("plain notes") << QByteArray("text/plain; charset=utf-8");
-    QTest::newRow("query ignored") << QByteArray("/downloads/official-papers/notes.txt?x=../secret.txt") << QByteArray("plain notes") << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("pdf") << QByteArray("/downloads/official-papers/jee-main-2025-s1.pdf") << paperBytes()
+                         << QByteArray("application/pdf");
+    QTest::newRow("space in the name") << QByteArray("/downloads/official-papers/answer%20key%202024.pdf")
+                                       << QByteArray("answers") << QByteArray("application/pdf");
+    QTest::newRow("text") << QByteArray("/downloads/official-papers/notes.txt") << QByteArray("plain notes")
+                          << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("query ignored") << QByteArray("/downloads/official-papers/notes.txt?x=../secret.txt")
+                                   << QByteArray("plain notes") << QByteArray("text/plain; charset=utf-8");
 }
 
 void TestServiceDownloads::servesPapers()
@@ -159,11 +163,14 @@ void TestServiceDownloads::versionFile_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
 
-    const QByteArray version = R"({"buildNumber":20,"version":"1.0.19","windowsUrl":"https://veltrasa.in/download/setup-1.0.19.exe","notes":"kept"})";
+    const QByteArray version
+        = R"({"buildNumber":20,"version":"1.0.19","windowsUrl":"https://veltrasa.in/download/setup-1.0.19.exe","notes":"kept"})";
     QTest::newRow("published") << version << 200 << version;
     QTest::newRow("absent") << QByteArray() << 404 << QByteArray(R"({"detail":"No version information is published."})");
-    QTest::newRow("not JSON") << QByteArray("build 20") << 503 << QByteArray(R"({"detail":"Version information is unavailable right now."})");
-    QTest::newRow("an array") << QByteArray("[20]") << 503 << QByteArray(R"({"detail":"Version information is unavailable right now."})");
+    QTest::newRow("not JSON") << QByteArray("build 20") << 503
+                              << QByteArray(R"({"detail":"Version information is unavailable right now."})");
+    QTest::newRow("an array") << QByteArray("[20]") << 503
+                              << QByteArray(R"({"detail":"Version information is unavailable right now."})");
 }
 
 void TestServiceDownloads::versionFile()
@@ -177,7 +184,7 @@ void TestServiceDownloads::versionFile()
     if (!content.isNull())
         QVERIFY(writeFile(path, content));
     // Every check carries a new cache value; the file answers each.
-    for (const QByteArray cache : {QByteArray("1772704800000"), QByteArray("1772704800001")}) {
+    for (const QByteArray cache : { QByteArray("1772704800000"), QByteArray("1772704800001") }) {
         const HttpReply reply = m_service->get("/downloads/version.json?cache=" + cache);
         QCOMPARE(reply.status, status);
         QCOMPARE(reply.body, body);

@@ -16,29 +16,30 @@ namespace {
 
 // physics: three chapters of four; chemistry: chapters of five and two; maths: no file.
 const std::map<std::string, std::vector<std::pair<std::string, int>>> fixtureChapters = {
-    {"physics", {{"p-kinematics", 4}, {"p-optics", 4}, {"p-waves", 4}}},
-    {"chemistry", {{"c-bonding", 5}, {"c-gases", 2}}},
+    { "physics", { { "p-kinematics", 4 }, { "p-optics", 4 }, { "p-waves", 4 } } },
+    { "chemistry", { { "c-bonding", 5 }, { "c-gases", 2 } } },
 };
 
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
-json questionFile(const std::string &subject)
+json questionFile(const std::string& subject)
 {
     json questions = json::array();
-    for (const auto &[chapter, count] : fixtureChapters.at(subject)) {
+    for (const auto& [chapter, count] : fixtureChapters.at(subject)) {
         for (int i = 1; i <= count; ++i) {
-            questions.push_back({{"id", chapter + "-q" + std::to_string(i)}, {"subjectId", subject}, {"chapterId", chapter},
-                                 {"text", "Question"}, {"options", {"A", "B", "C", "D"}}, {"correctIndex", 0}});
+            questions.push_back(
+                { { "id", chapter + "-q" + std::to_string(i) }, { "subjectId", subject }, { "chapterId", chapter },
+                    { "text", "Question" }, { "options", { "A", "B", "C", "D" } }, { "correctIndex", 0 } });
         }
     }
     return questions;
 }
 
-std::string chapterOf(const std::string &id)
+std::string chapterOf(const std::string& id)
 {
     return id.substr(0, id.rfind("-q"));
 }
@@ -63,7 +64,7 @@ private slots:
 private:
     bool startService();
     // Checks one section: known ids of its subject, no repeats, chapters evenly used.
-    void checkSection(const json &section, const std::string &subject, const QString &name, size_t size);
+    void checkSection(const json& section, const std::string& subject, const QString& name, size_t size);
 
     std::unique_ptr<QTemporaryDir> m_assets;
     std::unique_ptr<ServiceHarness> m_service;
@@ -74,8 +75,9 @@ void TestServiceExams::init()
     m_service.reset();
     m_assets = std::make_unique<QTemporaryDir>();
     QVERIFY(m_assets->isValid());
-    for (const char *subject : {"physics", "chemistry"})
-        QVERIFY(writeFile(m_assets->filePath(QStringLiteral("questions_%1.json").arg(subject)), QByteArray::fromStdString(questionFile(subject).dump())));
+    for (const char* subject : { "physics", "chemistry" })
+        QVERIFY(writeFile(m_assets->filePath(QStringLiteral("questions_%1.json").arg(subject)),
+            QByteArray::fromStdString(questionFile(subject).dump())));
 }
 
 bool TestServiceExams::startService()
@@ -90,21 +92,21 @@ bool TestServiceExams::startService()
     return true;
 }
 
-void TestServiceExams::checkSection(const json &section, const std::string &subject, const QString &name, size_t size)
+void TestServiceExams::checkSection(const json& section, const std::string& subject, const QString& name, size_t size)
 {
-    QCOMPARE(keysOf(section), (QStringList{"subjectId", "subjectName", "questionIds"}));
+    QCOMPARE(keysOf(section), (QStringList { "subjectId", "subjectName", "questionIds" }));
     COMPARE_JSON(section["subjectId"], subject);
     QCOMPARE(text(section["subjectName"]), name);
-    const json &ids = section["questionIds"];
+    const json& ids = section["questionIds"];
     QVERIFY(ids.is_array());
     QCOMPARE(ids.size(), size);
 
     std::set<std::string> known;
-    for (const auto &question : questionFile(subject))
+    for (const auto& question : questionFile(subject))
         known.insert(question["id"].get<std::string>());
     std::set<std::string> seen;
     std::map<std::string, int> perChapter;
-    for (const auto &id : ids) {
+    for (const auto& id : ids) {
         QVERIFY(id.is_string());
         QVERIFY2(known.count(id.get<std::string>()), id.get<std::string>().c_str());
         QVERIFY2(seen.insert(id.get<std::string>()).second, "an id is picked twice");
@@ -112,9 +114,9 @@ void TestServiceExams::checkSection(const json &section, const std::string &subj
     }
     // Even spread: no chapter gets two fewer than another unless it has run out.
     int most = 0;
-    for (const auto &[chapter, count] : perChapter)
+    for (const auto& [chapter, count] : perChapter)
         most = std::max(most, count);
-    for (const auto &[chapter, available] : fixtureChapters.at(subject)) {
+    for (const auto& [chapter, available] : fixtureChapters.at(subject)) {
         const int picked = perChapter.count(chapter) ? perChapter[chapter] : 0;
         QVERIFY2(picked >= std::min(available, most - 1), chapter.c_str());
     }
@@ -126,7 +128,7 @@ void TestServiceExams::dailyReply()
     const HttpReply reply = m_service->get("/api/exams/daily?date=2026-03-07");
     QCOMPARE(reply.status, 200);
     const json exam = reply.json();
-    QCOMPARE(keysOf(exam), (QStringList{"id", "title", "examType", "scheduleLabel", "durationMinutes", "sections"}));
+    QCOMPARE(keysOf(exam), (QStringList { "id", "title", "examType", "scheduleLabel", "durationMinutes", "sections" }));
     QCOMPARE(text(exam["id"]), QStringLiteral("auto-daily-2026-03-07"));
     QCOMPARE(text(exam["title"]), QStringLiteral("Daily Auto Practice — 7 Mar 2026"));
     QCOMPARE(text(exam["examType"]), QStringLiteral("Daily Auto Practice"));
@@ -136,7 +138,7 @@ void TestServiceExams::dailyReply()
     QVERIFY(reply.body.contains(R"("durationMinutes":30,)"));
 
     // The subject without a question file has no section.
-    const json &sections = exam["sections"];
+    const json& sections = exam["sections"];
     QCOMPARE(sections.size(), size_t(2));
     checkSection(sections[0], "physics", QStringLiteral("Physics"), 5);
     checkSection(sections[1], "chemistry", QStringLiteral("Chemistry"), 5);
@@ -148,11 +150,16 @@ void TestServiceExams::weeklyReply_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("week 7") << QByteArray("2026-W07") << "Weekly Auto Test — Week 7" << "9 Feb – 15 Feb 2026";
-    QTest::newRow("week 1 starts in December") << QByteArray("2026-W01") << "Weekly Auto Test — Week 1" << "29 Dec – 4 Jan 2026";
-    QTest::newRow("week 53 of 2026") << QByteArray("2026-W53") << "Weekly Auto Test — Week 53" << "28 Dec – 3 Jan 2027";
-    QTest::newRow("week 53 of 2020") << QByteArray("2020-W53") << "Weekly Auto Test — Week 53" << "28 Dec – 3 Jan 2021";
-    QTest::newRow("week 52 of 2025") << QByteArray("2025-W52") << "Weekly Auto Test — Week 52" << "22 Dec – 28 Dec 2025";
+    QTest::newRow("week 7") << QByteArray("2026-W07") << "Weekly Auto Test — Week 7"
+                            << "9 Feb – 15 Feb 2026";
+    QTest::newRow("week 1 starts in December") << QByteArray("2026-W01") << "Weekly Auto Test — Week 1"
+                                               << "29 Dec – 4 Jan 2026";
+    QTest::newRow("week 53 of 2026") << QByteArray("2026-W53") << "Weekly Auto Test — Week 53"
+                                     << "28 Dec – 3 Jan 2027";
+    QTest::newRow("week 53 of 2020") << QByteArray("2020-W53") << "Weekly Auto Test — Week 53"
+                                     << "28 Dec – 3 Jan 2021";
+    QTest::newRow("week 52 of 2025") << QByteArray("2025-W52") << "Weekly Auto Test — Week 52"
+                                     << "22 Dec – 28 Dec 2025";
 }
 
 void TestServiceExams::weeklyReply()
@@ -165,7 +172,7 @@ void TestServiceExams::weeklyReply()
     const HttpReply reply = m_service->get("/api/exams/weekly?week=" + week);
     QCOMPARE(reply.status, 200);
     const json exam = reply.json();
-    QCOMPARE(keysOf(exam), (QStringList{"id", "title", "examType", "scheduleLabel", "durationMinutes", "sections"}));
+    QCOMPARE(keysOf(exam), (QStringList { "id", "title", "examType", "scheduleLabel", "durationMinutes", "sections" }));
     QCOMPARE(text(exam["id"]), QStringLiteral("auto-weekly-") + QString::fromLatin1(week));
     QCOMPARE(text(exam["title"]), title);
     QCOMPARE(text(exam["examType"]), QStringLiteral("JEE Main · Weekly Auto"));
@@ -200,7 +207,8 @@ void TestServiceExams::badQueries_data()
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QString>("detail");
 
-    const QString badDate = QStringLiteral("The date must be a calendar date written yyyy-MM-dd, for example 2026-03-07.");
+    const QString badDate
+        = QStringLiteral("The date must be a calendar date written yyyy-MM-dd, for example 2026-03-07.");
     const QString badWeek = QStringLiteral("The week must be an ISO week written yyyy-Www, for example 2026-W07.");
     QTest::newRow("daily without date") << QByteArray("/api/exams/daily") << badDate;
     QTest::newRow("daily, empty date") << QByteArray("/api/exams/daily?date=") << badDate;
@@ -237,7 +245,8 @@ void TestServiceExams::noQuestionsAtAll()
 {
     QVERIFY(QDir(m_assets->path()).removeRecursively());
     QVERIFY(startService());
-    for (const QByteArray target : {QByteArray("/api/exams/daily?date=2026-03-07"), QByteArray("/api/exams/weekly?week=2026-W07")}) {
+    for (const QByteArray target :
+        { QByteArray("/api/exams/daily?date=2026-03-07"), QByteArray("/api/exams/weekly?week=2026-W07") }) {
         const HttpReply reply = m_service->get(target);
         QCOMPARE(reply.status, 503);
         QCOMPARE(reply.detail(), QStringLiteral("No questions are available for this exam right now."));
@@ -249,11 +258,11 @@ void TestServiceExams::unreadableQuestionFiles()
     QVERIFY(writeFile(m_assets->filePath("questions_physics.json"), "{ this is not JSON"));
     // Records without a chapter or with a wrong type are passed over; the rest serve.
     json maths = json::array();
-    maths.push_back({{"id", "m-1"}, {"chapterId", "m-algebra"}});
-    maths.push_back({{"id", "m-2"}});
-    maths.push_back({{"id", 3}, {"chapterId", "m-algebra"}});
+    maths.push_back({ { "id", "m-1" }, { "chapterId", "m-algebra" } });
+    maths.push_back({ { "id", "m-2" } });
+    maths.push_back({ { "id", 3 }, { "chapterId", "m-algebra" } });
     maths.push_back("not an object");
-    maths.push_back({{"id", "m-4"}, {"chapterId", "m-calculus"}});
+    maths.push_back({ { "id", "m-4" }, { "chapterId", "m-calculus" } });
     QVERIFY(writeFile(m_assets->filePath("questions_maths.json"), QByteArray::fromStdString(maths.dump())));
     QVERIFY(startService());
 
@@ -265,7 +274,7 @@ void TestServiceExams::unreadableQuestionFiles()
     COMPARE_JSON(sections[1]["subjectId"], json("maths"));
     QCOMPARE(text(sections[1]["subjectName"]), QStringLiteral("Mathematics"));
     const std::set<std::string> mathsIds(sections[1]["questionIds"].begin(), sections[1]["questionIds"].end());
-    QCOMPARE(mathsIds, (std::set<std::string>{"m-1", "m-4"}));
+    QCOMPARE(mathsIds, (std::set<std::string> { "m-1", "m-4" }));
     QVERIFY(!m_service->logLines().filter("questions_physics.json").isEmpty());
 }
 
@@ -275,11 +284,11 @@ void TestServiceExams::changedQuestionFileIsReadAgain()
     QCOMPARE(m_service->get("/api/exams/daily?date=2026-03-07").json()["sections"][0]["questionIds"].size(), size_t(5));
 
     json fewer = json::array();
-    fewer.push_back({{"id", "p-new-1"}, {"chapterId", "p-new"}});
-    fewer.push_back({{"id", "p-new-2"}, {"chapterId", "p-new"}});
+    fewer.push_back({ { "id", "p-new-1" }, { "chapterId", "p-new" } });
+    fewer.push_back({ { "id", "p-new-2" }, { "chapterId", "p-new" } });
     QVERIFY(writeFile(m_assets->filePath("questions_physics.json"), QByteArray::fromStdString(fewer.dump())));
     const json ids = m_service->get("/api/exams/daily?date=2026-03-07").json()["sections"][0]["questionIds"];
-    QCOMPARE(std::set<std::string>(ids.begin(), ids.end()), (std::set<std::string>{"p-new-1", "p-new-2"}));
+    QCOMPARE(std::set<std::string>(ids.begin(), ids.end()), (std::set<std::string> { "p-new-1", "p-new-2" }));
 }
 
 QTEST_GUILESS_MAIN(TestServiceExams)

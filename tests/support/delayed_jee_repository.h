@@ -34,7 +34,10 @@ public:
     {
         return m_inner.getQuestions(std::move(subjectId), std::move(chapterId));
     }
-    QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) override { return m_inner.getQuestionsByIds(std::move(ids)); }
+    QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) override
+    {
+        return m_inner.getQuestionsByIds(std::move(ids));
+    }
     QCoro::Task<SharedList<StudyNote>> getNotes(QString chapterId, QString subjectId) override
     {
         return m_inner.getNotes(std::move(chapterId), std::move(subjectId));

@@ -170,8 +170,8 @@ private:
     void answer(QTcpSocket* socket, const RecordedRequest& request)
     {
         const auto handler = m_routes.constFind(request.method + ' ' + request.path);
-        const CannedReply reply = handler != m_routes.cend() ? (*handler)(request)
-                                                             : CannedReply::json(404, R"({"detail":"Not Found"})");
+        const CannedReply reply
+            = handler != m_routes.cend() ? (*handler)(request) : CannedReply::json(404, R"({"detail":"Not Found"})");
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
         if (!reply.contentType.isEmpty())
             bytes += "Content-Type: " + reply.contentType + "\r\n";
@@ -196,16 +196,26 @@ private:
     static QByteArray reasonPhrase(int status)
     {
         switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 302: return "Found";
-        case 307: return "Temporary Redirect";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 302:
+            return "Found";
+        case 307:
+            return "Temporary Redirect";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
         }
     }
 

@@ -10,8 +10,8 @@
 
 namespace TestSupport {
 
-// Shows the app's page stack (named "pageStack", without the root around it) that starts on `initialPage` (a page type of the
-// app), for page tests that should not wait for the splash. Returns the stack, or null.
+// Shows the app's page stack (named "pageStack", without the root around it) that starts on `initialPage` (a page type
+// of the app), for page tests that should not wait for the splash. Returns the stack, or null.
 inline QQuickItem* showPageStack(QQuickView& view, const QString& initialPage, QSize size = { 1280, 720 })
 {
     AppStartup::prepareEngine(*view.engine());
@@ -22,7 +22,9 @@ import Veltrasa
 AppPageStack {
     initialItem: %1 {}
 }
-)").arg(initialPage).toUtf8();
+)")
+                                  .arg(initialPage)
+                                  .toUtf8();
     QQmlComponent component(view.engine());
     component.setData(source, QUrl(QStringLiteral("qrc:/tests/PageStackHost.qml")));
     auto* stack = qobject_cast<QQuickItem*>(component.create());

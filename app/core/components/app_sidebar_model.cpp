@@ -65,14 +65,21 @@ QVariant AppSidebarModel::data(const QModelIndex& index, int role) const
         return {};
     const Entry& entry = m_entries[std::size_t(index.row())];
     switch (role) {
-    case KindRole: return int(entry.kind);
+    case KindRole:
+        return int(entry.kind);
     case Qt::DisplayRole:
-    case LabelRole: return entry.label;
-    case IconRole: return entry.icon;
-    case SelectedIconRole: return entry.selectedIcon;
-    case TabRole: return entry.tab;
-    case DestinationRole: return int(entry.destination);
-    case SelectedRole: return isSelected(entry);
+    case LabelRole:
+        return entry.label;
+    case IconRole:
+        return entry.icon;
+    case SelectedIconRole:
+        return entry.selectedIcon;
+    case TabRole:
+        return entry.tab;
+    case DestinationRole:
+        return int(entry.destination);
+    case SelectedRole:
+        return isSelected(entry);
     }
     return {};
 }

@@ -5,11 +5,11 @@
 
 std::vector<FloatingSymbolsModel::Symbol> FloatingSymbolsModel::makeSymbols(int count)
 {
-    static const char* const icons[14] = { "menu_book", "science", "functions", "calculate", "biotech", "school",
-        "lightbulb", "rocket_launch", "psychology", "auto_awesome", "architecture", "straighten", "edit_note",
-        "emoji_events" };
-    static const QColor colors[4] = { QColor(0x1A, 0x3C, 0x8E), QColor(0x0F, 0x25, 0x57), QColor(0x4A, 0x66, 0xB8),
-        QColor(0x2E, 0x6F, 0xE0) };
+    static const char* const icons[14]
+        = { "menu_book", "science", "functions", "calculate", "biotech", "school", "lightbulb", "rocket_launch",
+              "psychology", "auto_awesome", "architecture", "straighten", "edit_note", "emoji_events" };
+    static const QColor colors[4]
+        = { QColor(0x1A, 0x3C, 0x8E), QColor(0x0F, 0x25, 0x57), QColor(0x4A, 0x66, 0xB8), QColor(0x2E, 0x6F, 0xE0) };
     std::mt19937 generator(7);
     auto draw = [&] { return double(generator()) / 4294967296.0; }; // uniform in [0, 1)
     std::vector<Symbol> symbols;
@@ -53,15 +53,24 @@ QVariant FloatingSymbolsModel::data(const QModelIndex& index, int role) const
     const Symbol& symbol = m_symbols[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case IconRole: return symbol.icon;
-    case OriginXRole: return symbol.x;
-    case OriginYRole: return symbol.y;
-    case IconSizeRole: return symbol.size;
-    case AmplitudeRole: return symbol.amplitude;
-    case SpeedRole: return symbol.speed;
-    case PhaseRole: return symbol.phase;
-    case AlphaRole: return symbol.opacity;
-    case TintRole: return symbol.color;
+    case IconRole:
+        return symbol.icon;
+    case OriginXRole:
+        return symbol.x;
+    case OriginYRole:
+        return symbol.y;
+    case IconSizeRole:
+        return symbol.size;
+    case AmplitudeRole:
+        return symbol.amplitude;
+    case SpeedRole:
+        return symbol.speed;
+    case PhaseRole:
+        return symbol.phase;
+    case AlphaRole:
+        return symbol.opacity;
+    case TintRole:
+        return symbol.color;
     }
     return {};
 }

@@ -14,7 +14,7 @@ public:
     using QObject::QObject;
 
     static QColor colorOf(const QString& subjectId);
-    static QString iconOf(const QString& subjectId); // Material icon name
+    static QString iconOf(const QString& subjectId);  // Material icon name
     static QString labelOf(const QString& subjectId); // first letter upper-cased
 
     Q_INVOKABLE QColor color(const QString& subjectId) const { return colorOf(subjectId); }

@@ -38,7 +38,10 @@ public:
     static Navigation* create(QQmlEngine*, QJSEngine*);
 
     // Opens `page` over the current one.
-    Q_INVOKABLE void push(Navigation::Page page, const QVariantMap& properties = {}) { emit pushRequested(page, properties); }
+    Q_INVOKABLE void push(Navigation::Page page, const QVariantMap& properties = {})
+    {
+        emit pushRequested(page, properties);
+    }
     // `page` takes the current page's place.
     Q_INVOKABLE void replaceCurrent(Navigation::Page page, const QVariantMap& properties = {})
     {

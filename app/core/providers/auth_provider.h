@@ -104,7 +104,10 @@ private:
     const AuthUser& requireUser() const;
     // A field of the user, or its empty value when nobody is signed in.
     template <typename T>
-    static T fieldOf(const std::optional<AuthUser>& user, T AuthUser::*field) { return user ? (*user).*field : T(); }
+    static T fieldOf(const std::optional<AuthUser>& user, T AuthUser::*field)
+    {
+        return user ? (*user).*field : T();
+    }
     static bool isSuperAdminRole(const QString& role) { return role == QLatin1String("superadmin"); }
     // What the properties read when they were last announced.
     struct Announced {

@@ -300,9 +300,9 @@ QCoro::Task<AutoPreparedExam> AutoExamService::generateCustomAutoExam(
     }
 
     const int n = exam.totalQuestions();
-    const QString base
-        = weakChapterIds.isEmpty() ? QCoreApplication::translate("AutoExamService", "Instant Auto Practice")
-                                   : QCoreApplication::translate("AutoExamService", "Weak-Chapters Auto Quiz");
+    const QString base = weakChapterIds.isEmpty()
+        ? QCoreApplication::translate("AutoExamService", "Instant Auto Practice")
+        : QCoreApplication::translate("AutoExamService", "Weak-Chapters Auto Quiz");
     exam.id = QStringLiteral("auto-custom-%1").arg(millis);
     exam.title = QStringLiteral("%1 (%2 Qs)").arg(base).arg(n);
     exam.examType = QCoreApplication::translate("AutoExamService", "Auto Practice");

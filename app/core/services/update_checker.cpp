@@ -72,7 +72,8 @@ QCoro::Task<std::optional<AvailableUpdate>> UpdateChecker::fetch()
     // A fresh value for every check, so that no cache on the way answers for the file.
     const qint64 cacheValue = std::max(m_clock.now().toMSecsSinceEpoch(), m_lastCacheValue + 1);
     m_lastCacheValue = cacheValue;
-    QCoro::Task<ServiceHttp::Reply> sending = m_http.send("GET", "/downloads/version.json?cache=" + QByteArray::number(cacheValue));
+    QCoro::Task<ServiceHttp::Reply> sending
+        = m_http.send("GET", "/downloads/version.json?cache=" + QByteArray::number(cacheValue));
     const ServiceHttp::Reply reply = co_await std::move(sending);
     if (!reply.completed || reply.status >= 400)
         co_return std::nullopt;

@@ -107,20 +107,20 @@ public:
     static int chipLabelSize() { return 12; }
     static int buttonLabelSize() { return 15; }
     static int bottomBarElevation() { return 8; }
-    static int formMaxWidth() { return 420; }     // forms, dialogs and centred notes
-    static int contentMaxWidth() { return 760; }  // the reading column of lists and pages
-    static int sheetMaxWidth() { return 560; }    // the rows of a bottom sheet
+    static int formMaxWidth() { return 420; }    // forms, dialogs and centred notes
+    static int contentMaxWidth() { return 760; } // the reading column of lists and pages
+    static int sheetMaxWidth() { return 560; }   // the rows of a bottom sheet
     static int wideLayoutMinWidth() { return 900; }
     static int messageDurationMs() { return 4000; }
-    static QColor sidebarGradientEnd() { return QColor(0x1A, 0x2F, 0x6E); } // the sidebar runs deepNavy, navy, this
-    static QColor onNavy() { return QColor(Qt::white); }                       // text and icons on the navy bars
-    static QColor onNavyMuted() { return QColor::fromRgbF(1, 1, 1, 0.7f); }     // unselected sidebar entries
-    static QColor onNavyHover() { return QColor::fromRgbF(1, 1, 1, 0.08f); }    // hovered controls on navy
+    static QColor sidebarGradientEnd() { return QColor(0x1A, 0x2F, 0x6E); }  // the sidebar runs deepNavy, navy, this
+    static QColor onNavy() { return QColor(Qt::white); }                     // text and icons on the navy bars
+    static QColor onNavyMuted() { return QColor::fromRgbF(1, 1, 1, 0.7f); }  // unselected sidebar entries
+    static QColor onNavyHover() { return QColor::fromRgbF(1, 1, 1, 0.08f); } // hovered controls on navy
     static int sidebarWidth() { return 280; }
     static QColor gold() { return QColor(0xDE, 0xA3, 0x3E); } // the brand's second colour, beside dark green
-    static int formFieldHeight() { return 52; } // the account forms' fields and main button
+    static int formFieldHeight() { return 52; }               // the account forms' fields and main button
     static int fieldRadius() { return 14; }
-    static int formIconSize() { return 72; }    // the large icon over a code or recovery form
-    static int formTextSize() { return 15; }    // what a form types and says
-    static int captionSize() { return 13; }     // field labels, small errors and captions
+    static int formIconSize() { return 72; } // the large icon over a code or recovery form
+    static int formTextSize() { return 15; } // what a form types and says
+    static int captionSize() { return 13; }  // field labels, small errors and captions
 };

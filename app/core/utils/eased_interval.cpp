@@ -42,8 +42,8 @@ qreal EasedInterval::valueAt(qreal begin, qreal end, Curve curve, qreal progress
     if (progress >= end || end <= begin)
         return 1.0;
     const qreal local = std::clamp((progress - begin) / (end - begin), 0.0, 1.0);
-    static const QEasingCurve curves[] = { easingFor(Curve::ElasticOut), easingFor(Curve::EaseOut),
-        easingFor(Curve::EaseOutCubic) };
+    static const QEasingCurve curves[]
+        = { easingFor(Curve::ElasticOut), easingFor(Curve::EaseOut), easingFor(Curve::EaseOutCubic) };
     return curves[int(curve)].valueForProgress(local);
 }
 

@@ -34,7 +34,7 @@ QCoro::QmlTask ExternalLinks::openLinkTask(const QString& url)
 
 void ExternalLinks::runOpenLink(const QString& url)
 {
-    runDetached([](std::shared_ptr<LinkOpener> opener, QString address) -> QCoro::Task<void> {
-        co_await opener->openLink(address);
-    }(m_opener, url), "Opening a link");
+    runDetached([](std::shared_ptr<LinkOpener> opener,
+                    QString address) -> QCoro::Task<void> { co_await opener->openLink(address); }(m_opener, url),
+        "Opening a link");
 }

@@ -37,13 +37,11 @@ RankEstimate RankEstimator::estimateFrom(const std::vector<RankCutoff>& rows, do
     if (rows.empty())
         return {};
 
-    const qint64 latestYear = std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a.year < b.year;
-    })->year;
+    const qint64 latestYear
+        = std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.year < b.year; })->year;
     // Latest year of the category, then any year of it, then every row.
-    std::vector<RankCutoff> selected = select(rows, [&](const RankCutoff& row) {
-        return row.category == category && row.year == latestYear;
-    });
+    std::vector<RankCutoff> selected
+        = select(rows, [&](const RankCutoff& row) { return row.category == category && row.year == latestYear; });
     if (selected.empty())
         selected = select(rows, [&](const RankCutoff& row) { return row.category == category; });
     if (selected.empty())

@@ -10,7 +10,8 @@ AuthApiException::AuthApiException(QString detail)
 
 QString AuthApiException::connectionFailed()
 {
-    return QCoreApplication::translate("AuthApiException", "Could not reach the server. Check your connection and try again.");
+    return QCoreApplication::translate(
+        "AuthApiException", "Could not reach the server. Check your connection and try again.");
 }
 
 QString AuthApiException::unexpectedResponse()

@@ -16,68 +16,68 @@ QString FormatError::message() const
 
 namespace {
 
-const Json* member(const Json& object, const char* key)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
-
-[[noreturn]] void wrongKind(const char* key, const char* expected)
-{
-    throw FormatError(QStringLiteral("\"%1\": expected %2").arg(QLatin1String(key), QLatin1String(expected)));
-}
-
-const Json& present(const Json& object, const char* key)
-{
-    const Json* value = member(object, key);
-    if (!value)
-        throw FormatError(QStringLiteral("\"%1\": required value is missing").arg(QLatin1String(key)));
-    return *value;
-}
-
-QString textOf(const Json& value, const char* key)
-{
-    if (!value.is_string())
-        wrongKind(key, "text");
-    return text(value);
-}
-
-// Only a number written without fraction or exponent is an integer: 12.0 and 1e2 are not.
-qint64 integerOf(const Json& value, const char* key)
-{
-    if (value.is_number_unsigned()) {
-        const auto unsignedValue = value.get<std::uint64_t>();
-        if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-            wrongKind(key, "an integer in range");
-        return static_cast<qint64>(unsignedValue);
+    const Json* member(const Json& object, const char* key)
+    {
+        const auto it = object.find(key);
+        if (it == object.end() || it->is_null())
+            return nullptr;
+        return &*it;
     }
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    wrongKind(key, "an integer");
-}
 
-double numberOf(const Json& value, const char* key)
-{
-    if (!value.is_number())
-        wrongKind(key, "a number");
-    return value.get<double>();
-}
+    [[noreturn]] void wrongKind(const char* key, const char* expected)
+    {
+        throw FormatError(QStringLiteral("\"%1\": expected %2").arg(QLatin1String(key), QLatin1String(expected)));
+    }
 
-QStringList textListOf(const Json& value, const char* key)
-{
-    if (!value.is_array())
-        wrongKind(key, "a list of texts");
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(value.size()));
-    for (const Json& element : value) {
-        if (!element.is_string())
+    const Json& present(const Json& object, const char* key)
+    {
+        const Json* value = member(object, key);
+        if (!value)
+            throw FormatError(QStringLiteral("\"%1\": required value is missing").arg(QLatin1String(key)));
+        return *value;
+    }
+
+    QString textOf(const Json& value, const char* key)
+    {
+        if (!value.is_string())
+            wrongKind(key, "text");
+        return text(value);
+    }
+
+    // Only a number written without fraction or exponent is an integer: 12.0 and 1e2 are not.
+    qint64 integerOf(const Json& value, const char* key)
+    {
+        if (value.is_number_unsigned()) {
+            const auto unsignedValue = value.get<std::uint64_t>();
+            if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+                wrongKind(key, "an integer in range");
+            return static_cast<qint64>(unsignedValue);
+        }
+        if (value.is_number_integer())
+            return value.get<std::int64_t>();
+        wrongKind(key, "an integer");
+    }
+
+    double numberOf(const Json& value, const char* key)
+    {
+        if (!value.is_number())
+            wrongKind(key, "a number");
+        return value.get<double>();
+    }
+
+    QStringList textListOf(const Json& value, const char* key)
+    {
+        if (!value.is_array())
             wrongKind(key, "a list of texts");
-        list.append(text(element));
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(value.size()));
+        for (const Json& element : value) {
+            if (!element.is_string())
+                wrongKind(key, "a list of texts");
+            list.append(text(element));
+        }
+        return list;
     }
-    return list;
-}
 
 } // namespace
 

@@ -13,7 +13,7 @@ struct SubjectEntry {
     // sections of generated exams carry the full name ("Mathematics").
     const char* label;
     const char* fullName;
-    quint32 rgb; // 0xRRGGBB
+    quint32 rgb;      // 0xRRGGBB
     const char* icon; // Material icon name
     const char* questionFile;
 
@@ -28,10 +28,10 @@ namespace SubjectTable {
 inline constexpr std::array<SubjectEntry, 3> all { {
     { "physics", QT_TRANSLATE_NOOP("Subject", "Physics"), QT_TRANSLATE_NOOP("Subject", "Physics"), 0x2E6FE0, "bolt",
         "questions_physics.json" },
-    { "chemistry", QT_TRANSLATE_NOOP("Subject", "Chemistry"), QT_TRANSLATE_NOOP("Subject", "Chemistry"), 0x2FAE73, "science",
-        "questions_chemistry.json" },
-    { "maths", QT_TRANSLATE_NOOP("Subject", "Maths"), QT_TRANSLATE_NOOP("Subject", "Mathematics"), 0xD1481E, "functions",
-        "questions_maths.json" },
+    { "chemistry", QT_TRANSLATE_NOOP("Subject", "Chemistry"), QT_TRANSLATE_NOOP("Subject", "Chemistry"), 0x2FAE73,
+        "science", "questions_chemistry.json" },
+    { "maths", QT_TRANSLATE_NOOP("Subject", "Maths"), QT_TRANSLATE_NOOP("Subject", "Mathematics"), 0xD1481E,
+        "functions", "questions_maths.json" },
 } };
 
 // Any other id is drawn in navy with a book.

@@ -42,8 +42,8 @@ Json TestResult::toJson() const
         { "testTitle", JsonFields::toJson(testTitle) },
         { "dateTaken", JsonFields::toJson(formatIsoDateTime(dateTaken, false)) }, { "score", score },
         { "totalMarks", totalMarks }, { "correctCount", correctCount }, { "wrongCount", wrongCount },
-        { "unattempted", unattempted }, { "timeTakenSeconds", timeTakenSeconds },
-        { "subjectWiseScore", scores }, { "percentile", percentile }, { "allIndiaRank", allIndiaRank } };
+        { "unattempted", unattempted }, { "timeTakenSeconds", timeTakenSeconds }, { "subjectWiseScore", scores },
+        { "percentile", percentile }, { "allIndiaRank", allIndiaRank } };
 }
 
 QString TestResult::toStoredText() const

@@ -32,7 +32,9 @@ public:
 
     virtual QCoro::Task<SharedList<Subject>> getSubjects() = 0;
     virtual QCoro::Task<SharedList<Chapter>> getChapters() = 0;
-    virtual QCoro::Task<SharedList<Question>> getQuestions(QString subjectId, std::optional<QString> chapterId = std::nullopt) = 0;
+    virtual QCoro::Task<SharedList<Question>> getQuestions(
+        QString subjectId, std::optional<QString> chapterId = std::nullopt)
+        = 0;
     virtual QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) = 0;
     virtual QCoro::Task<SharedList<StudyNote>> getNotes(QString chapterId, QString subjectId) = 0;
     virtual QCoro::Task<SharedList<Formula>> getFormulas() = 0;

@@ -134,7 +134,7 @@ QCoro::Task<AuthUser> AuthApiClient::login(QString email, QString password)
 QCoro::Task<bool> AuthApiClient::registerUser(QString displayName, QString email, QString password)
 {
     Json body = { { "email", JsonFields::toJson(email) }, { "password", JsonFields::toJson(password) },
-            { "display_name", JsonFields::toJson(displayName) } };
+        { "display_name", JsonFields::toJson(displayName) } };
     const Json reply = co_await post(QByteArrayLiteral("/register"), std::move(body));
     co_return AccountFields::requireBool(reply, "email_sent");
 }
@@ -162,15 +162,15 @@ QCoro::Task<bool> AuthApiClient::forgotPassword(QString email)
 
 QCoro::Task<void> AuthApiClient::resetPassword(QString code, QString email, QString newPassword)
 {
-Json body = { { "email", JsonFields::toJson(email) }, { "code", JsonFields::toJson(code) },
-            { "new_password", JsonFields::toJson(newPassword) } };
+    Json body = { { "email", JsonFields::toJson(email) }, { "code", JsonFields::toJson(code) },
+        { "new_password", JsonFields::toJson(newPassword) } };
     co_await post(QByteArrayLiteral("/reset-password"), std::move(body));
 }
 
 QCoro::Task<void> AuthApiClient::changePassword(QString currentPassword, QString email, QString newPassword)
 {
-Json body = { { "email", JsonFields::toJson(email) }, { "current_password", JsonFields::toJson(currentPassword) },
-            { "new_password", JsonFields::toJson(newPassword) } };
+    Json body = { { "email", JsonFields::toJson(email) }, { "current_password", JsonFields::toJson(currentPassword) },
+        { "new_password", JsonFields::toJson(newPassword) } };
     co_await post(QByteArrayLiteral("/change-password"), std::move(body));
 }
 

@@ -54,8 +54,8 @@ private:
     QCoro::Task<Json> postAuthed(QByteArray path, QString token);
     QCoro::Task<Json> sendPost(QByteArray path, ServiceHttp::Headers headers, std::optional<QByteArray> body);
     // GET and PATCH: the status first; a success body is the caller's to read.
-    QCoro::Task<ServiceHttp::Reply> sendChecked(QByteArray method, QByteArray path, QString token,
-        std::optional<Json> body, QString errorMessage = {});
+    QCoro::Task<ServiceHttp::Reply> sendChecked(
+        QByteArray method, QByteArray path, QString token, std::optional<Json> body, QString errorMessage = {});
 
     static ServiceHttp::Headers headersFor(bool withBody, const QString* token);
 

@@ -39,8 +39,8 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
 
 QByteArray charsetOf(const QByteArray& contentType)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(;\s*charset\s*=\s*"?([^";\s]+))"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(;\s*charset\s*=\s*"?([^";\s]+))"), QRegularExpression::CaseInsensitiveOption);
     const auto match = pattern.match(QString::fromLatin1(contentType));
     return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
 }
@@ -104,12 +104,13 @@ QCoro::Task<ServiceHttp::Reply> ServiceHttp::send(
         timedOut = true;
         QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
     });
-    const auto progress = QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, &tooLarge](qint64 got, qint64 total) {
-        if (!tooLarge && (got > maxBodyBytes || total > maxBodyBytes)) {
-            tooLarge = true;
-            QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
-        }
-    });
+    const auto progress
+        = QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, &tooLarge](qint64 got, qint64 total) {
+              if (!tooLarge && (got > maxBodyBytes || total > maxBodyBytes)) {
+                  tooLarge = true;
+                  QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+              }
+          });
     timer->start(m_timeout);
 
     if (!raw->isFinished())

@@ -6,11 +6,11 @@ namespace AccountRole {
 
 namespace {
 
-constexpr std::pair<Role, const char*> wireNames[] = {
-    { Student, "student" },
-    { Admin, "admin" },
-    { Superadmin, "superadmin" },
-};
+    constexpr std::pair<Role, const char*> wireNames[] = {
+        { Student, "student" },
+        { Admin, "admin" },
+        { Superadmin, "superadmin" },
+    };
 
 } // namespace
 

@@ -131,7 +131,8 @@ QCoro::Task<void> FeatureTogglesModel::save()
     setError({});
 
     // Keys the service no longer offers stay as the account had them.
-    QCoro::Task<Outcome<void>> trying = attempt(m_auth.updateUserFeatures(m_disabled, m_account.email()), &AdminTexts::errorLine);
+    QCoro::Task<Outcome<void>> trying
+        = attempt(m_auth.updateUserFeatures(m_disabled, m_account.email()), &AdminTexts::errorLine);
     const Outcome<void> outcome = co_await std::move(trying);
     if (!busy.ownerAlive())
         co_return;

@@ -83,7 +83,8 @@ QVariantList UserActionsModel::actions() const
             rows << row(action, "toggle_on", tr("Feature toggles"), tr("Enable/disable app sections for this student"));
             break;
         case AdminAction::ChangeRole:
-            rows << row(action, "admin_panel_settings", tr("Change role"), tr("Currently: %1").arg(m_account.roleLabel()));
+            rows << row(
+                action, "admin_panel_settings", tr("Change role"), tr("Currently: %1").arg(m_account.roleLabel()));
             break;
         }
     }

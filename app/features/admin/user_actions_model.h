@@ -17,7 +17,8 @@ class UserActionsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AdminAccount account READ account WRITE setAccount NOTIFY accountChanged)
-    Q_PROPERTY(bool viewerIsSuperAdmin READ viewerIsSuperAdmin WRITE setViewerIsSuperAdmin NOTIFY viewerIsSuperAdminChanged)
+    Q_PROPERTY(
+        bool viewerIsSuperAdmin READ viewerIsSuperAdmin WRITE setViewerIsSuperAdmin NOTIFY viewerIsSuperAdminChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     // The rows to show, in order; each a map with `action` (an AdminAction), `key` (its name),

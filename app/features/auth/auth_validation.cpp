@@ -7,15 +7,15 @@ namespace AuthValidation {
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("AuthValidation", source);
-}
+    QString text(const char* source)
+    {
+        return QCoreApplication::translate("AuthValidation", source);
+    }
 
-bool hasAtSign(const QString& trimmedEmail)
-{
-    return trimmedEmail.contains(QLatin1Char('@'));
-}
+    bool hasAtSign(const QString& trimmedEmail)
+    {
+        return trimmedEmail.contains(QLatin1Char('@'));
+    }
 
 } // namespace
 

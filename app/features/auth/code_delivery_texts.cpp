@@ -8,10 +8,10 @@ namespace CodeDeliveryTexts {
 
 namespace {
 
-QString supportEmail()
-{
-    return QString::fromUtf8(AppSettings::supportEmail);
-}
+    QString supportEmail()
+    {
+        return QString::fromUtf8(AppSettings::supportEmail);
+    }
 
 } // namespace
 

@@ -21,8 +21,7 @@ QString resetForm(const QString& code, const QString& newPassword, const QString
     if (QString problem = AuthValidation::verificationCode(code); !problem.isEmpty())
         return problem;
     if (!isLongEnough(newPassword))
-        return QCoreApplication::translate("PasswordRules", "New password must be at least %1 characters.")
-            .arg(minimumLength);
+        return QCoreApplication::translate("PasswordRules", "New password must be at least %1 characters.").arg(minimumLength);
     if (!confirms(newPassword, confirmation))
         return QCoreApplication::translate("PasswordRules", "Passwords do not match.");
     return {};

@@ -4,8 +4,7 @@
 #include "core/providers/user_progress_provider.h"
 #include "data/log_categories.h"
 
-QCoro::Task<Outcome<void>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth,
-    UserProgressProvider& progress)
+QCoro::Task<Outcome<void>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth, UserProgressProvider& progress)
 {
     QCoro::Task<Outcome<void>> trying = attempt(std::move(signingIn));
     const Outcome<void> outcome = co_await std::move(trying);

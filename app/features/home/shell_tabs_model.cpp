@@ -24,10 +24,14 @@ QVariant ShellTabsModel::data(const QModelIndex& index, int role) const
     const Tab& tab = m_tabs[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case LabelRole: return tab.label;
-    case IconNameRole: return tab.iconName;
-    case SelectedIconNameRole: return tab.selectedIconName;
-    case CurrentRole: return index.row() == m_currentTab;
+    case LabelRole:
+        return tab.label;
+    case IconNameRole:
+        return tab.iconName;
+    case SelectedIconNameRole:
+        return tab.selectedIconName;
+    case CurrentRole:
+        return index.row() == m_currentTab;
     }
     return {};
 }

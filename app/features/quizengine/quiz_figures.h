@@ -12,7 +12,7 @@
 // The rules of scoring and the texts and figures the quiz and result pages show.
 namespace QuizFigures {
 
-using Answers = std::vector<std::optional<int>>; // question index → chosen option
+using Answers = std::vector<std::optional<int>>;     // question index → chosen option
 using SubjectScores = QList<QPair<QString, double>>; // insertion-ordered
 
 struct Score {

@@ -1,6 +1,7 @@
 #include "features/quizengine/quiz_result_model.h"
 
-QuizResultModel::QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent)
+QuizResultModel::QuizResultModel(
+    TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent)
     : QObject(parent)
     , m_result(std::move(result))
     , m_questions(std::move(questions))

@@ -31,7 +31,8 @@ class QuizResultModel : public QObject {
     Q_PROPERTY(QuizReviewModel* reviewItems READ reviewItems CONSTANT)
 
 public:
-    QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent = nullptr);
+    QuizResultModel(
+        TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent = nullptr);
 
     const TestResult& result() const { return m_result; }
     const std::vector<Question>& questions() const { return m_questions; }

@@ -84,7 +84,8 @@ QVariantMap QuizSessionModel::currentQuestion() const
         { QStringLiteral("options"), question.options },
         { QStringLiteral("position"), tr("Q%1 / %2").arg(m_currentIndex + 1).arg(questionCount()) },
         { QStringLiteral("marksText"),
-            tr("+%1 / -%2 marks").arg(QuizFigures::marksText(question.marks), QuizFigures::marksText(question.negativeMarks)) },
+            tr("+%1 / -%2 marks")
+                .arg(QuizFigures::marksText(question.marks), QuizFigures::marksText(question.negativeMarks)) },
     };
 }
 
@@ -204,7 +205,8 @@ bool QuizSessionModel::handleKey(int key)
 {
     if (m_submitted)
         return false;
-    const qsizetype options = m_config.questions.empty() ? 0 : m_config.questions[std::size_t(m_currentIndex)].options.size();
+    const qsizetype options
+        = m_config.questions.empty() ? 0 : m_config.questions[std::size_t(m_currentIndex)].options.size();
     int choice = -1;
     if (key >= Qt::Key_A && key <= Qt::Key_D)
         choice = key - Qt::Key_A;

@@ -19,7 +19,8 @@ QString technicalText(const std::exception& error)
 } // namespace
 
 SplashModel::SplashModel(QObject* parent)
-    : SplashModel(*AuthProvider::instance(), [](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); }, parent)
+    : SplashModel(
+        *AuthProvider::instance(), [](std::chrono::milliseconds wait) { return QCoro::sleepFor(wait); }, parent)
 {
 }
 

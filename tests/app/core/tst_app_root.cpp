@@ -47,7 +47,8 @@ private slots:
         QVERIFY(!theme->isDark());
 
         // Nobody is signed in, so the splash gives way to the sign-in page.
-        QTRY_COMPARE_WITH_TIMEOUT(stack->property("currentItem").value<QQuickItem*>()->objectName(), QStringLiteral("loginScreen"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            stack->property("currentItem").value<QQuickItem*>()->objectName(), QStringLiteral("loginScreen"), 5000);
 
         auto store = PreferencesStore::forFile(preferencesFile());
         store->waitForWrites();

@@ -8,15 +8,15 @@
 #include "memory_secret_store.h"
 #include "test_support.h"
 
+#include <QElapsedTimer>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QElapsedTimer>
-#include <QMetaProperty>
 #include <QSignalSpy>
-#include <QUuid>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 using namespace TestSupport;
@@ -26,7 +26,8 @@ namespace {
 
 QByteArray userRecord(const QString& name, const QString& token, const QString& features = QStringLiteral("[]"))
 {
-    return QStringLiteral(R"({"email":"asha.k@example.in","display_name":"%1","is_admin":false,"role":"student","disabled_features":%3,"token":"%2"})")
+    return QStringLiteral(
+        R"({"email":"asha.k@example.in","display_name":"%1","is_admin":false,"role":"student","disabled_features":%3,"token":"%2"})")
         .arg(name, token, features)
         .toUtf8();
 }
@@ -59,7 +60,8 @@ struct Session {
         if (!preferences.isEmpty())
             writeAll(preferencesFile, preferences);
         store = PreferencesStore::forFile(preferencesFile);
-        provider = std::make_unique<AuthProvider>(std::make_unique<AuthApiClient>(origin, std::chrono::milliseconds(2000)), store, secrets);
+        provider = std::make_unique<AuthProvider>(
+            std::make_unique<AuthApiClient>(origin, std::chrono::milliseconds(2000)), store, secrets);
         QObject::connect(provider.get(), &AuthProvider::sessionChanged, [this] { ++notifications; });
     }
 
@@ -120,38 +122,43 @@ private slots:
         const QByteArray oldStored = storedRecord(old);
         const QByteArray noEmail = R"({"display_name":"Old","is_admin":false})";
 
-        QTest::newRow("nothing stored") << QByteArray() << QString() << true << 200 << fresh << false << QString() << QByteArray()
-                                        << QString() << 1 << QByteArray();
-        QTest::newRow("a record that is not JSON") << preferencesWith("{\"email\":") << QStringLiteral("tok-1") << true << 200 << fresh
-                                                   << false << QString() << QByteArray() << QString() << 1 << QByteArray();
-        QTest::newRow("a record without e-mail") << preferencesWith(noEmail.toStdString()) << QStringLiteral("tok-1") << true << 200
-                                                 << fresh << false << QString() << QByteArray() << QString() << 1 << QByteArray();
-        QTest::newRow("a record of another kind") << preferencesWith(Json::array({ "a" })) << QStringLiteral("tok-1") << true << 200
-                                                  << fresh << false << QString() << QByteArray() << QString() << 1 << QByteArray();
-        QTest::newRow("a record whose token is gone") << preferencesWith(oldStored.toStdString()) << QString() << true << 200 << fresh
-                                                      << false << QString() << QByteArray() << QString() << 1 << QByteArray();
-        QTest::newRow("no credential store") << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << false << 200
-                                             << fresh << false << QString() << QByteArray() << QStringLiteral("tok-1") << 1
-                                             << QByteArray();
-        QTest::newRow("refreshed by me") << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << true << 200 << fresh
-                                         << true << QStringLiteral("New") << storedRecord(fresh) << QStringLiteral("tok-2") << 2
-                                         << QByteArray("Bearer tok-1");
+        QTest::newRow("nothing stored") << QByteArray() << QString() << true << 200 << fresh << false << QString()
+                                        << QByteArray() << QString() << 1 << QByteArray();
+        QTest::newRow("a record that is not JSON")
+            << preferencesWith("{\"email\":") << QStringLiteral("tok-1") << true << 200 << fresh << false << QString()
+            << QByteArray() << QString() << 1 << QByteArray();
+        QTest::newRow("a record without e-mail")
+            << preferencesWith(noEmail.toStdString()) << QStringLiteral("tok-1") << true << 200 << fresh << false
+            << QString() << QByteArray() << QString() << 1 << QByteArray();
+        QTest::newRow("a record of another kind")
+            << preferencesWith(Json::array({ "a" })) << QStringLiteral("tok-1") << true << 200 << fresh << false
+            << QString() << QByteArray() << QString() << 1 << QByteArray();
+        QTest::newRow("a record whose token is gone")
+            << preferencesWith(oldStored.toStdString()) << QString() << true << 200 << fresh << false << QString()
+            << QByteArray() << QString() << 1 << QByteArray();
+        QTest::newRow("no credential store")
+            << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << false << 200 << fresh << false
+            << QString() << QByteArray() << QStringLiteral("tok-1") << 1 << QByteArray();
+        QTest::newRow("refreshed by me") << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << true
+                                         << 200 << fresh << true << QStringLiteral("New") << storedRecord(fresh)
+                                         << QStringLiteral("tok-2") << 2 << QByteArray("Bearer tok-1");
         QTest::newRow("network down keeps the session")
             << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << true << 0 << QByteArray() << true
             << QStringLiteral("Old") << oldStored << QStringLiteral("tok-1") << 1 << QByteArray();
         QTest::newRow("a rejected token keeps the session")
             << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << true << 401
-            << QByteArray(R"({"detail":"Invalid token"})") << true << QStringLiteral("Old") << oldStored << QStringLiteral("tok-1") << 1
-            << QByteArray("Bearer tok-1");
+            << QByteArray(R"({"detail":"Invalid token"})") << true << QStringLiteral("Old") << oldStored
+            << QStringLiteral("tok-1") << 1 << QByteArray("Bearer tok-1");
         QTest::newRow("an unreadable me keeps the session")
-            << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << true << 200 << QByteArray("<html></html>") << true
-            << QStringLiteral("Old") << oldStored << QStringLiteral("tok-1") << 1 << QByteArray("Bearer tok-1");
-        QTest::newRow("an older record moves its token") << preferencesWith(old.toStdString()) << QString() << true << 0 << QByteArray()
-                                                         << true << QStringLiteral("Old") << oldStored << QStringLiteral("tok-1") << 1
-                                                         << QByteArray();
+            << preferencesWith(oldStored.toStdString()) << QStringLiteral("tok-1") << true << 200
+            << QByteArray("<html></html>") << true << QStringLiteral("Old") << oldStored << QStringLiteral("tok-1") << 1
+            << QByteArray("Bearer tok-1");
+        QTest::newRow("an older record moves its token")
+            << preferencesWith(old.toStdString()) << QString() << true << 0 << QByteArray() << true
+            << QStringLiteral("Old") << oldStored << QStringLiteral("tok-1") << 1 << QByteArray();
         QTest::newRow("an older record without credential store")
-            << preferencesWith(old.toStdString()) << QString() << false << 0 << QByteArray() << true << QStringLiteral("Old")
-            << QByteArray() << QString() << 1 << QByteArray();
+            << preferencesWith(old.toStdString()) << QString() << false << 0 << QByteArray() << true
+            << QStringLiteral("Old") << QByteArray() << QString() << 1 << QByteArray();
     }
 
     void restoreReadsTheStoredSession()
@@ -196,14 +203,17 @@ private slots:
     {
         LoopbackHttpServer server;
         server.route("GET", "/api/auth/me",
-            CannedReply::json(200, R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":true,"disabled_features":["mock_tests"],"token":"tok-1"})"));
+            CannedReply::json(200,
+                R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":true,"disabled_features":["mock_tests"],"token":"tok-1"})"));
         Session session;
         session.secrets->secrets.insert(QStringLiteral("auth_session_token"), QStringLiteral("tok-1"));
         // Stored by an older version without a role: read as "admin", stored back with it.
-        session.start(server.origin(), preferencesWith(R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":true})"));
+        session.start(
+            server.origin(), preferencesWith(R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":true})"));
         QStringList seen;
         connect(session.provider.get(), &AuthProvider::sessionChanged, this, [&] {
-            seen.append(session.provider->role() + QLatin1Char('/') + session.provider->disabledFeatures().join(QLatin1Char(',')));
+            seen.append(session.provider->role() + QLatin1Char('/')
+                + session.provider->disabledFeatures().join(QLatin1Char(',')));
         });
 
         await(session.provider->restoreSession());
@@ -215,10 +225,12 @@ private slots:
     void everyCallerSharesTheOneRestore()
     {
         LoopbackHttpServer server;
-        server.route("GET", "/api/auth/me", CannedReply { 200, userRecord(QStringLiteral("New"), QStringLiteral("tok-2")), "application/json", {}, 100 });
+        server.route("GET", "/api/auth/me",
+            CannedReply { 200, userRecord(QStringLiteral("New"), QStringLiteral("tok-2")), "application/json", {}, 100 });
         Session session;
         session.secrets->secrets.insert(QStringLiteral("auth_session_token"), QStringLiteral("tok-1"));
-        session.start(server.origin(), preferencesWith(storedRecord(userRecord(QStringLiteral("Old"), QStringLiteral("tok-1"))).toStdString()));
+        session.start(server.origin(),
+            preferencesWith(storedRecord(userRecord(QStringLiteral("Old"), QStringLiteral("tok-1"))).toStdString()));
 
         QCoro::Task<void> first = session.provider->restoreSession();
         QCoro::Task<void> second = session.provider->restoreSession();
@@ -230,7 +242,8 @@ private slots:
 
         // After sign-out a later call does not read the store again.
         await(session.provider->logout());
-        session.store->setString(QStringLiteral("auth_session"), QString::fromUtf8(storedRecord(userRecord(QStringLiteral("X"), QStringLiteral("tok-3")))));
+        session.store->setString(QStringLiteral("auth_session"),
+            QString::fromUtf8(storedRecord(userRecord(QStringLiteral("X"), QStringLiteral("tok-3")))));
         session.secrets->secrets.insert(QStringLiteral("auth_session_token"), QStringLiteral("tok-3"));
         await(session.provider->restoreSession());
         QVERIFY(!session.provider->isSignedIn());
@@ -248,7 +261,8 @@ private slots:
     void signingInStoresTheSessionBeforeNotifying()
     {
         QFETCH(bool, viaVerify);
-        const QByteArray record = userRecord(QStringLiteral("Asha"), QStringLiteral("tok-9"), QStringLiteral(R"(["crash_course"])"));
+        const QByteArray record
+            = userRecord(QStringLiteral("Asha"), QStringLiteral("tok-9"), QStringLiteral(R"(["crash_course"])"));
         LoopbackHttpServer server;
         server.route("POST", "/api/auth/login", CannedReply::json(200, record));
         server.route("POST", "/api/auth/verify", CannedReply::json(200, record));
@@ -283,7 +297,8 @@ private slots:
     void aFailedSignInLeavesTheSessionAsItWas()
     {
         LoopbackHttpServer server;
-        server.route("POST", "/api/auth/login", CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
+        server.route("POST", "/api/auth/login",
+            CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
         Session session;
         session.start(server.origin());
         await(session.provider->restoreSession());
@@ -293,8 +308,10 @@ private slots:
 
         server.route("POST", "/api/auth/login", CannedReply::json(401, R"({"detail":"Incorrect email or password"})"));
         server.route("POST", "/api/auth/verify", CannedReply::json(400, R"({"detail":"Invalid or expired code"})"));
-        QVERIFY(failsWith(session.provider->login(QStringLiteral("b@x.in"), QStringLiteral("nope")), QStringLiteral("Incorrect email or password")));
-        QVERIFY(failsWith(session.provider->verify(QStringLiteral("000000"), QStringLiteral("b@x.in")), QStringLiteral("Invalid or expired code")));
+        QVERIFY(failsWith(session.provider->login(QStringLiteral("b@x.in"), QStringLiteral("nope")),
+            QStringLiteral("Incorrect email or password")));
+        QVERIFY(failsWith(session.provider->verify(QStringLiteral("000000"), QStringLiteral("b@x.in")),
+            QStringLiteral("Invalid or expired code")));
         QCOMPARE(session.provider->displayName(), QStringLiteral("Asha"));
         QCOMPARE(session.storedSession(), stored);
         QCOMPARE(session.secrets->secrets.value(QStringLiteral("auth_session_token")), QStringLiteral("tok-1"));
@@ -304,7 +321,8 @@ private slots:
     void withoutACredentialStoreASessionLastsForTheRun()
     {
         LoopbackHttpServer server;
-        server.route("POST", "/api/auth/login", CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
+        server.route("POST", "/api/auth/login",
+            CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
         Session session;
         session.secrets->available = false;
         session.start(server.origin());
@@ -323,14 +341,16 @@ private slots:
     void eachPropertyAnnouncesOnlyItsOwnChanges()
     {
         LoopbackHttpServer server;
-        server.route("POST", "/api/auth/login", CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
+        server.route("POST", "/api/auth/login",
+            CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"))));
         Session session;
         session.start(server.origin());
         const QMetaObject* meta = session.provider->metaObject();
         std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> spies;
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
-            spies.emplace_back(property.name(), std::make_unique<QSignalSpy>(session.provider.get(), property.notifySignal()));
+            spies.emplace_back(
+                property.name(), std::make_unique<QSignalSpy>(session.provider.get(), property.notifySignal()));
         }
         const auto counts = [&] {
             QMap<QByteArray, int> seen;
@@ -346,24 +366,29 @@ private slots:
         };
 
         await(session.provider->restoreSession());
-        QCOMPARE(counts(), expect({ { "signedIn", 0 }, { "email", 0 }, { "displayName", 0 }, { "role", 0 }, { "isAdmin", 0 },
-                               { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
+        QCOMPARE(counts(),
+            expect({ { "signedIn", 0 }, { "email", 0 }, { "displayName", 0 }, { "role", 0 }, { "isAdmin", 0 },
+                { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
         await(session.provider->login(QStringLiteral("asha.k@example.in"), QStringLiteral("secret")));
         // A second sign-in as the same student under a new name changes the name alone.
-        server.route("POST", "/api/auth/login", CannedReply::json(200, userRecord(QStringLiteral("Asha K"), QStringLiteral("tok-2"))));
+        server.route("POST", "/api/auth/login",
+            CannedReply::json(200, userRecord(QStringLiteral("Asha K"), QStringLiteral("tok-2"))));
         await(session.provider->login(QStringLiteral("asha.k@example.in"), QStringLiteral("secret")));
-        QCOMPARE(counts(), expect({ { "signedIn", 1 }, { "email", 1 }, { "displayName", 2 }, { "role", 1 }, { "isAdmin", 0 },
-                               { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
+        QCOMPARE(counts(),
+            expect({ { "signedIn", 1 }, { "email", 1 }, { "displayName", 2 }, { "role", 1 }, { "isAdmin", 0 },
+                { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
         await(session.provider->logout());
-        QCOMPARE(counts(), expect({ { "signedIn", 2 }, { "email", 2 }, { "displayName", 3 }, { "role", 2 }, { "isAdmin", 0 },
-                               { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
+        QCOMPARE(counts(),
+            expect({ { "signedIn", 2 }, { "email", 2 }, { "displayName", 3 }, { "role", 2 }, { "isAdmin", 0 },
+                { "isSuperAdmin", 0 }, { "disabledFeatures", 0 }, { "restored", 1 } }));
     }
 
     void logoutForgetsTheSession()
     {
         LoopbackHttpServer server;
         server.route("POST", "/api/auth/login",
-            CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"), QStringLiteral(R"(["mock_tests"])"))));
+            CannedReply::json(
+                200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"), QStringLiteral(R"(["mock_tests"])"))));
         Session session;
         session.start(server.origin());
         await(session.provider->restoreSession());
@@ -399,13 +424,28 @@ private slots:
         const QString other = QStringLiteral("b@x.in");
         bool failed = false;
         switch (operation) {
-        case 0: failed = failsWith(auth.changePassword(QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("not signed in")); break;
-        case 1: failed = failsWith(auth.listRegisteredUsers(), QStringLiteral("not signed in")); break;
-        case 2: failed = failsWith(auth.toggleableFeatures(), QStringLiteral("not signed in")); break;
-        case 3: failed = failsWith(auth.adminVerifyUser(other), QStringLiteral("not signed in")); break;
-        case 4: failed = failsWith(auth.adminResetPassword(other), QStringLiteral("not signed in")); break;
-        case 5: failed = failsWith(auth.adminUpdateRole(other, QStringLiteral("admin")), QStringLiteral("not signed in")); break;
-        case 6: failed = failsWith(auth.updateUserFeatures({}, other), QStringLiteral("not signed in")); break;
+        case 0:
+            failed = failsWith(
+                auth.changePassword(QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("not signed in"));
+            break;
+        case 1:
+            failed = failsWith(auth.listRegisteredUsers(), QStringLiteral("not signed in"));
+            break;
+        case 2:
+            failed = failsWith(auth.toggleableFeatures(), QStringLiteral("not signed in"));
+            break;
+        case 3:
+            failed = failsWith(auth.adminVerifyUser(other), QStringLiteral("not signed in"));
+            break;
+        case 4:
+            failed = failsWith(auth.adminResetPassword(other), QStringLiteral("not signed in"));
+            break;
+        case 5:
+            failed = failsWith(auth.adminUpdateRole(other, QStringLiteral("admin")), QStringLiteral("not signed in"));
+            break;
+        case 6:
+            failed = failsWith(auth.updateUserFeatures({}, other), QStringLiteral("not signed in"));
+            break;
         }
         QVERIFY(failed);
         QVERIFY(server.requests().isEmpty());
@@ -415,7 +455,8 @@ private slots:
     {
         LoopbackHttpServer server;
         server.route("POST", "/api/auth/login",
-            CannedReply::json(200, R"({"email":"root@x.in","display_name":"Root","is_admin":true,"role":"superadmin","token":"tok-s"})"));
+            CannedReply::json(200,
+                R"({"email":"root@x.in","display_name":"Root","is_admin":true,"role":"superadmin","token":"tok-s"})"));
         server.route("POST", "/api/auth/change-password", CannedReply::json(200, "{}"));
         server.route("GET", "/api/auth/admin/users", CannedReply::json(200, "[]"));
         server.route("PATCH", "/api/auth/admin/users/root%40x.in/role", CannedReply::json(200, "{}"));
@@ -430,7 +471,8 @@ private slots:
         server.clearRequests();
 
         await(session.provider->changePassword(QStringLiteral("old pw"), QStringLiteral("new pw")));
-        QCOMPARE(server.requests().last().body, QByteArray(R"({"email":"root@x.in","current_password":"old pw","new_password":"new pw"})"));
+        QCOMPARE(server.requests().last().body,
+            QByteArray(R"({"email":"root@x.in","current_password":"old pw","new_password":"new pw"})"));
         QVERIFY(await(session.provider->listRegisteredUsers()).empty());
         QCOMPARE(server.requests().last().header("Authorization"), QByteArray("Bearer tok-s"));
         await(session.provider->adminUpdateRole(QStringLiteral("root@x.in"), QStringLiteral("student")));
@@ -445,10 +487,12 @@ private slots:
     void aLogoutDuringTheRestoreIsNotUndoneByIt()
     {
         LoopbackHttpServer server;
-        server.route("GET", "/api/auth/me", CannedReply { 200, userRecord(QStringLiteral("New"), QStringLiteral("tok-2")), "application/json", {}, 200 });
+        server.route("GET", "/api/auth/me",
+            CannedReply { 200, userRecord(QStringLiteral("New"), QStringLiteral("tok-2")), "application/json", {}, 200 });
         Session session;
         session.secrets->secrets.insert(QStringLiteral("auth_session_token"), QStringLiteral("tok-1"));
-        session.start(server.origin(), preferencesWith(storedRecord(userRecord(QStringLiteral("Old"), QStringLiteral("tok-1"))).toStdString()));
+        session.start(server.origin(),
+            preferencesWith(storedRecord(userRecord(QStringLiteral("Old"), QStringLiteral("tok-1"))).toStdString()));
         QCoro::Task<void> restore = session.provider->restoreSession();
         QVERIFY(server.waitForRequests(1));
         await(session.provider->logout());
@@ -495,7 +539,8 @@ private slots:
         AuthProvider* auth = AuthProvider::instance();
         await(auth->restoreSession());
         m_appServer.route("POST", "/api/auth/login",
-            CannedReply::json(200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"), QStringLiteral(R"(["mock_tests"])"))));
+            CannedReply::json(
+                200, userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"), QStringLiteral(R"(["mock_tests"])"))));
 
         QQmlEngine engine;
         AppStartup::prepareEngine(engine);
@@ -542,11 +587,13 @@ private slots:
         QVERIFY(gate->property("closed").toBool());
         QVERIFY(notice->isVisible());
         QVERIFY(!content->isVisible());
-        QCOMPARE(notice->findChild<QQuickItem*>(QStringLiteral("topBarTitle"))->property("text").toString(), QStringLiteral("Mock Tests"));
+        QCOMPARE(notice->findChild<QQuickItem*>(QStringLiteral("topBarTitle"))->property("text").toString(),
+            QStringLiteral("Mock Tests"));
         QCOMPARE(scene->findChild<QQuickItem*>(QStringLiteral("featureGateHeadline"))->property("text").toString(),
             QStringLiteral("Mock Tests is currently unavailable"));
         QCOMPARE(scene->findChild<QQuickItem*>(QStringLiteral("featureGateMessage"))->property("text").toString(),
-            QStringLiteral("This section has been disabled for your account. Contact %1 if you think this is a mistake.")
+            QStringLiteral(
+                "This section has been disabled for your account. Contact %1 if you think this is a mistake.")
                 .arg(QString::fromUtf8(AppSettings::supportEmail)));
 
         // Another feature key is open for the same user.

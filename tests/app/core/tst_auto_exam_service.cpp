@@ -31,12 +31,14 @@ void writeBank(const QString& root, const QList<SubjectBank>& subjects)
         Json questions = Json::array();
         for (int i = 1; i <= subject.count; ++i) {
             const QString id = subject.prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-            const QString chapter = subject.prefix + (i <= subject.weakCount ? QStringLiteral("-weak") : QStringLiteral("-ch%1").arg(i % 4));
+            const QString chapter = subject.prefix
+                + (i <= subject.weakCount ? QStringLiteral("-weak") : QStringLiteral("-ch%1").arg(i % 4));
             questions.push_back({ { "id", id.toStdString() }, { "subjectId", subject.subjectId.toStdString() },
                 { "chapterId", chapter.toStdString() }, { "text", "Question" }, { "options", { "A", "B", "C", "D" } },
                 { "correctIndex", 0 } });
         }
-        writeAll(root + QStringLiteral("/assets/data/questions_%1.json").arg(subject.subjectId), QByteArray::fromStdString(questions.dump()));
+        writeAll(root + QStringLiteral("/assets/data/questions_%1.json").arg(subject.subjectId),
+            QByteArray::fromStdString(questions.dump()));
     }
 }
 
@@ -101,7 +103,8 @@ class AutoExamServiceTest : public QObject {
     {
         auto setup = std::make_unique<Setup>();
         setup->repository = std::make_unique<LocalJeeRepository>(root);
-        setup->service = std::make_unique<AutoExamService>(*setup->repository, setup->clock, origin, std::chrono::milliseconds(timeoutMs));
+        setup->service = std::make_unique<AutoExamService>(
+            *setup->repository, setup->clock, origin, std::chrono::milliseconds(timeoutMs));
         return setup;
     }
 
@@ -297,16 +300,20 @@ private slots:
     void aSubjectWithoutQuestionsHasNoSection()
     {
         const QString root = m_dir.path() + QStringLiteral("/no-maths");
-        writeBank(root, { { QStringLiteral("physics"), QStringLiteral("p"), 7, 0 }, { QStringLiteral("chemistry"), QStringLiteral("c"), 0, 0 },
-                            { QStringLiteral("maths"), QStringLiteral("m"), 0, 0 } });
+        writeBank(root,
+            { { QStringLiteral("physics"), QStringLiteral("p"), 7, 0 },
+                { QStringLiteral("chemistry"), QStringLiteral("c"), 0, 0 },
+                { QStringLiteral("maths"), QStringLiteral("m"), 0, 0 } });
         auto setup = make(root, unreachableOrigin());
         const AutoPreparedExam exam = await(setup->service->getDailyExam(QDate(2026, 3, 7), false));
         QCOMPARE(exam.sections.size(), std::size_t(1));
         QCOMPARE(exam.totalQuestions(), 5);
 
         const QString empty = m_dir.path() + QStringLiteral("/empty");
-        writeBank(empty, { { QStringLiteral("physics"), QStringLiteral("p"), 0, 0 }, { QStringLiteral("chemistry"), QStringLiteral("c"), 0, 0 },
-                             { QStringLiteral("maths"), QStringLiteral("m"), 0, 0 } });
+        writeBank(empty,
+            { { QStringLiteral("physics"), QStringLiteral("p"), 0, 0 },
+                { QStringLiteral("chemistry"), QStringLiteral("c"), 0, 0 },
+                { QStringLiteral("maths"), QStringLiteral("m"), 0, 0 } });
         auto nothing = make(empty, unreachableOrigin());
         const AutoPreparedExam none = await(nothing->service->getCurrentWeeklyExam());
         QVERIFY(none.sections.empty());
@@ -325,36 +332,51 @@ private slots:
 
         const QString defaultTitle = QStringLiteral("Daily Auto Practice — 7 Mar 2026");
         const QString local = QStringLiteral("local");
-        const QByteArray sections = R"("sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["p02","p01","zz9"]},
+        const QByteArray sections
+            = R"("sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["p02","p01","zz9"]},
             {"subjectId":"maths","subjectName":"Maths","questionIds":["m01","m02","m03","m04","m05","m06","m07","m08","m09","m10"]}])";
         QStringList twelve { QStringLiteral("p02"), QStringLiteral("p01") };
         for (int i = 1; i <= 10; ++i)
             twelve.append(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0')));
 
-        QTest::newRow("served, defaults filled in") << 200 << "{" + sections + "}" << 0 << QStringLiteral("auto-server") << defaultTitle << 24 << twelve;
+        QTest::newRow("served, defaults filled in")
+            << 200 << "{" + sections + "}" << 0 << QStringLiteral("auto-server") << defaultTitle << 24 << twelve;
         QTest::newRow("served with its own fields")
-            << 200 << R"({"id":"srv-7","title":"Server Set","examType":"Server","scheduleLabel":"Today","durationMinutes":45,)" + sections + "}"
+            << 200
+            << R"({"id":"srv-7","title":"Server Set","examType":"Server","scheduleLabel":"Today","durationMinutes":45,)"
+                + sections + "}"
             << 0 << QStringLiteral("srv-7") << QStringLiteral("Server Set") << 45 << twelve;
-        QTest::newRow("null fields take the defaults") << 200 << R"({"id":null,"title":null,"durationMinutes":null,)" + sections + "}" << 0
-                                                       << QStringLiteral("auto-server") << defaultTitle << 24 << twelve;
-        QTest::newRow("a duration of 0 is none") << 200 << R"({"durationMinutes":0,)" + sections + "}" << 0 << QStringLiteral("auto-server")
-                                                 << defaultTitle << 24 << twelve;
+        QTest::newRow("null fields take the defaults")
+            << 200 << R"({"id":null,"title":null,"durationMinutes":null,)" + sections + "}" << 0
+            << QStringLiteral("auto-server") << defaultTitle << 24 << twelve;
+        QTest::newRow("a duration of 0 is none") << 200 << R"({"durationMinutes":0,)" + sections + "}" << 0
+                                                 << QStringLiteral("auto-server") << defaultTitle << 24 << twelve;
         QTest::newRow("a negative duration is none") << 200 << R"({"durationMinutes":-5,)" + sections + "}" << 0
                                                      << QStringLiteral("auto-server") << defaultTitle << 24 << twelve;
-        QTest::newRow("a duration written 45.0") << 200 << R"({"durationMinutes":45.0,)" + sections + "}" << 0 << local << defaultTitle << 30
-                                                 << QStringList();
-        QTest::newRow("an id that is a number") << 200 << R"({"id":7,)" + sections + "}" << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("only unknown ids") << 200 << QByteArray(R"({"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["x1","x2"]}]})")
-                                          << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("no sections") << 200 << QByteArray(R"({"id":"srv"})") << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("null sections") << 200 << QByteArray(R"({"sections":null})") << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("empty sections") << 200 << QByteArray(R"({"sections":[]})") << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("sections an object") << 200 << QByteArray(R"({"sections":{}})") << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("a section without ids") << 200 << QByteArray(R"({"sections":[{"subjectId":"physics","subjectName":"Physics"}]})") << 0
-                                               << local << defaultTitle << 30 << QStringList();
+        QTest::newRow("a duration written 45.0") << 200 << R"({"durationMinutes":45.0,)" + sections + "}" << 0 << local
+                                                 << defaultTitle << 30 << QStringList();
+        QTest::newRow("an id that is a number")
+            << 200 << R"({"id":7,)" + sections + "}" << 0 << local << defaultTitle << 30 << QStringList();
+        QTest::newRow("only unknown ids")
+            << 200
+            << QByteArray(R"({"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["x1","x2"]}]})")
+            << 0 << local << defaultTitle << 30 << QStringList();
+        QTest::newRow("no sections") << 200 << QByteArray(R"({"id":"srv"})") << 0 << local << defaultTitle << 30
+                                     << QStringList();
+        QTest::newRow("null sections") << 200 << QByteArray(R"({"sections":null})") << 0 << local << defaultTitle << 30
+                                       << QStringList();
+        QTest::newRow("empty sections") << 200 << QByteArray(R"({"sections":[]})") << 0 << local << defaultTitle << 30
+                                        << QStringList();
+        QTest::newRow("sections an object")
+            << 200 << QByteArray(R"({"sections":{}})") << 0 << local << defaultTitle << 30 << QStringList();
+        QTest::newRow("a section without ids")
+            << 200 << QByteArray(R"({"sections":[{"subjectId":"physics","subjectName":"Physics"}]})") << 0 << local
+            << defaultTitle << 30 << QStringList();
         QTest::newRow("status 201") << 201 << "{" + sections + "}" << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("status 500") << 500 << QByteArray(R"({"detail":"down"})") << 0 << local << defaultTitle << 30 << QStringList();
-        QTest::newRow("not JSON") << 200 << QByteArray("<html></html>") << 0 << local << defaultTitle << 30 << QStringList();
+        QTest::newRow("status 500") << 500 << QByteArray(R"({"detail":"down"})") << 0 << local << defaultTitle << 30
+                                    << QStringList();
+        QTest::newRow("not JSON") << 200 << QByteArray("<html></html>") << 0 << local << defaultTitle << 30
+                                  << QStringList();
         QTest::newRow("an array") << 200 << QByteArray("[]") << 0 << local << defaultTitle << 30 << QStringList();
         QTest::newRow("too late") << 200 << "{" + sections + "}" << 800 << local << defaultTitle << 30 << QStringList();
     }
@@ -383,7 +405,8 @@ private slots:
         QVERIFY(!request.hasHeader("Authorization"));
         QCOMPARE(exam.title, title);
         QCOMPARE(exam.durationMinutes, duration);
-        QCOMPARE(exam.scheduleLabel, id == QLatin1String("srv-7") ? QStringLiteral("Today") : QStringLiteral("7 Mar 2026"));
+        QCOMPARE(
+            exam.scheduleLabel, id == QLatin1String("srv-7") ? QStringLiteral("Today") : QStringLiteral("7 Mar 2026"));
         if (id == QLatin1String("local")) {
             QCOMPARE(exam.id, QStringLiteral("auto-daily-2026-03-07"));
             QCOMPARE(exam.examType, QStringLiteral("Daily Auto Practice"));
@@ -391,7 +414,8 @@ private slots:
             return;
         }
         QCOMPARE(exam.id, id);
-        QCOMPARE(exam.examType, id == QLatin1String("srv-7") ? QStringLiteral("Server") : QStringLiteral("Daily Auto Practice"));
+        QCOMPARE(exam.examType,
+            id == QLatin1String("srv-7") ? QStringLiteral("Server") : QStringLiteral("Daily Auto Practice"));
         QCOMPARE(idsOf(exam.questions), questions);
         // The sections are kept as the service sent them.
         QCOMPARE(exam.sections.size(), std::size_t(2));
@@ -412,7 +436,8 @@ private slots:
     {
         LoopbackHttpServer server;
         server.route("GET", "/api/exams/daily",
-            CannedReply::json(200, R"({"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["p03"]}]})"));
+            CannedReply::json(
+                200, R"({"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["p03"]}]})"));
         auto setup = make(m_dailyRoot, server.origin());
         setup->clock.set(QDateTime(QDate(2026, 3, 7), QTime(23, 59, 30)));
         const std::vector<AutoPreparedExam> exams = await(setup->service->getRecentDailyExams());
@@ -422,11 +447,13 @@ private slots:
         QCOMPARE(exams[0].durationMinutes, 2);
         QStringList labels;
         for (std::size_t i = 1; i < exams.size(); ++i) {
-            QCOMPARE(exams[i].id, QStringLiteral("auto-daily-") + AutoExamService::dateKey(QDate(2026, 3, 7).addDays(-qint64(i))));
+            QCOMPARE(exams[i].id,
+                QStringLiteral("auto-daily-") + AutoExamService::dateKey(QDate(2026, 3, 7).addDays(-qint64(i))));
             labels.append(exams[i].scheduleLabel);
         }
-        QCOMPARE(labels, (QStringList { QStringLiteral("6 Mar 2026"), QStringLiteral("5 Mar 2026"), QStringLiteral("4 Mar 2026"),
-                             QStringLiteral("3 Mar 2026"), QStringLiteral("2 Mar 2026"), QStringLiteral("1 Mar 2026") }));
+        QCOMPARE(labels,
+            (QStringList { QStringLiteral("6 Mar 2026"), QStringLiteral("5 Mar 2026"), QStringLiteral("4 Mar 2026"),
+                QStringLiteral("3 Mar 2026"), QStringLiteral("2 Mar 2026"), QStringLiteral("1 Mar 2026") }));
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(server.requests().first().query, QByteArray("date=2026-03-07"));
     }
@@ -440,9 +467,10 @@ private slots:
         QStringList labels;
         for (const AutoPreparedExam& exam : exams)
             labels.append(exam.scheduleLabel);
-        QCOMPARE(labels, (QStringList { QStringLiteral("30 Mar 2026"), QStringLiteral("29 Mar 2026"), QStringLiteral("28 Mar 2026"),
-                             QStringLiteral("27 Mar 2026"), QStringLiteral("26 Mar 2026"), QStringLiteral("25 Mar 2026"),
-                             QStringLiteral("24 Mar 2026") }));
+        QCOMPARE(labels,
+            (QStringList { QStringLiteral("30 Mar 2026"), QStringLiteral("29 Mar 2026"), QStringLiteral("28 Mar 2026"),
+                QStringLiteral("27 Mar 2026"), QStringLiteral("26 Mar 2026"), QStringLiteral("25 Mar 2026"),
+                QStringLiteral("24 Mar 2026") }));
     }
 
     void theWeeklyExamBelongsToTheCurrentIsoWeek_data()
@@ -452,15 +480,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
         QTest::newRow("a Wednesday") << QDateTime(QDate(2026, 2, 18), QTime(9, 0)) << QByteArray("week=2026-W08")
-                                     << QStringLiteral("Weekly Auto Test — Week 8") << QStringLiteral("16 Feb – 22 Feb 2026");
+                                     << QStringLiteral("Weekly Auto Test — Week 8")
+                                     << QStringLiteral("16 Feb – 22 Feb 2026");
         QTest::newRow("a Sunday night") << QDateTime(QDate(2026, 3, 8), QTime(23, 59)) << QByteArray("week=2026-W10")
-                                        << QStringLiteral("Weekly Auto Test — Week 10") << QStringLiteral("2 Mar – 8 Mar 2026");
-        QTest::newRow("the week across the new year") << QDateTime(QDate(2026, 1, 1), QTime(8, 0)) << QByteArray("week=2026-W01")
-                                                      << QStringLiteral("Weekly Auto Test — Week 1") << QStringLiteral("29 Dec – 4 Jan 2026");
+                                        << QStringLiteral("Weekly Auto Test — Week 10")
+                                        << QStringLiteral("2 Mar – 8 Mar 2026");
+        QTest::newRow("the week across the new year")
+            << QDateTime(QDate(2026, 1, 1), QTime(8, 0)) << QByteArray("week=2026-W01")
+            << QStringLiteral("Weekly Auto Test — Week 1") << QStringLiteral("29 Dec – 4 Jan 2026");
         QTest::newRow("week 53") << QDateTime(QDate(2026, 12, 31), QTime(8, 0)) << QByteArray("week=2026-W53")
-                                 << QStringLiteral("Weekly Auto Test — Week 53") << QStringLiteral("28 Dec – 3 Jan 2027");
-        QTest::newRow("a Monday after the clocks change") << QDateTime(QDate(2026, 3, 30), QTime(0, 30)) << QByteArray("week=2026-W14")
-                                                          << QStringLiteral("Weekly Auto Test — Week 14") << QStringLiteral("30 Mar – 5 Apr 2026");
+                                 << QStringLiteral("Weekly Auto Test — Week 53")
+                                 << QStringLiteral("28 Dec – 3 Jan 2027");
+        QTest::newRow("a Monday after the clocks change")
+            << QDateTime(QDate(2026, 3, 30), QTime(0, 30)) << QByteArray("week=2026-W14")
+            << QStringLiteral("Weekly Auto Test — Week 14") << QStringLiteral("30 Mar – 5 Apr 2026");
     }
 
     void theWeeklyExamBelongsToTheCurrentIsoWeek()
@@ -506,7 +539,8 @@ private slots:
     {
         LoopbackHttpServer server;
         server.route("GET", "/api/exams/weekly",
-            CannedReply::json(200, R"({"sections":[{"subjectId":"maths","subjectName":"Mathematics","questionIds":["m05","m04"]}]})"));
+            CannedReply::json(200,
+                R"({"sections":[{"subjectId":"maths","subjectName":"Mathematics","questionIds":["m05","m04"]}]})"));
         auto setup = make(m_dailyRoot, server.origin());
         setup->clock.set(QDateTime(QDate(2026, 2, 18), QTime(9, 0)));
         const AutoPreparedExam exam = await(setup->service->getCurrentWeeklyExam());
@@ -530,28 +564,33 @@ private slots:
         QTest::addColumn<int>("weakFirst"); // how many leading questions are of the weak chapter
 
         const QStringList weakLog { QStringLiteral("p01") }; // p01 and p02 are the weak chapter
-        QTest::newRow("all, 20") << QStringLiteral("all") << 20 << false << QStringList() << QList<int> { 7, 7, 7 } << 42
-                                 << QStringLiteral("Instant Auto Practice (21 Qs)") << 0;
-        QTest::newRow("all, 30") << QStringLiteral("all") << 30 << false << QStringList() << QList<int> { 10, 10, 10 } << 60
-                                 << QStringLiteral("Instant Auto Practice (30 Qs)") << 0;
-        QTest::newRow("one subject, 3") << QStringLiteral("physics") << 3 << false << QStringList() << QList<int> { 3 } << 10
-                                        << QStringLiteral("Instant Auto Practice (3 Qs)") << 0;
-        QTest::newRow("one subject, 100") << QStringLiteral("physics") << 100 << false << QStringList() << QList<int> { 100 } << 180
-                                          << QStringLiteral("Instant Auto Practice (100 Qs)") << 0;
-        QTest::newRow("more than the pool") << QStringLiteral("chemistry") << 50 << false << QStringList() << QList<int> { 40 } << 80
-                                            << QStringLiteral("Instant Auto Practice (40 Qs)") << 0;
-        QTest::newRow("an unknown subject") << QStringLiteral("biology") << 10 << false << QStringList() << QList<int> {} << 10
-                                            << QStringLiteral("Instant Auto Practice (0 Qs)") << 0;
-        QTest::newRow("weak chapters first") << QStringLiteral("physics") << 5 << true << weakLog << QList<int> { 5 } << 10
-                                             << QStringLiteral("Weak-Chapters Auto Quiz (5 Qs)") << 2;
-        QTest::newRow("weak chapters with an empty log") << QStringLiteral("physics") << 5 << true << QStringList() << QList<int> { 5 } << 10
-                                                         << QStringLiteral("Instant Auto Practice (5 Qs)") << -1;
-        QTest::newRow("a log of unknown ids") << QStringLiteral("physics") << 5 << true << QStringList { QStringLiteral("x1") } << QList<int> { 5 }
-                                              << 10 << QStringLiteral("Instant Auto Practice (5 Qs)") << -1;
-        QTest::newRow("a log without weighting") << QStringLiteral("physics") << 5 << false << weakLog << QList<int> { 5 } << 10
-                                                 << QStringLiteral("Instant Auto Practice (5 Qs)") << -1;
-        QTest::newRow("weak chapters across all") << QStringLiteral("all") << 6 << true << weakLog << QList<int> { 2, 2, 2 } << 12
-                                                  << QStringLiteral("Weak-Chapters Auto Quiz (6 Qs)") << 2;
+        QTest::newRow("all, 20") << QStringLiteral("all") << 20 << false << QStringList() << QList<int> { 7, 7, 7 }
+                                 << 42 << QStringLiteral("Instant Auto Practice (21 Qs)") << 0;
+        QTest::newRow("all, 30") << QStringLiteral("all") << 30 << false << QStringList() << QList<int> { 10, 10, 10 }
+                                 << 60 << QStringLiteral("Instant Auto Practice (30 Qs)") << 0;
+        QTest::newRow("one subject, 3") << QStringLiteral("physics") << 3 << false << QStringList() << QList<int> { 3 }
+                                        << 10 << QStringLiteral("Instant Auto Practice (3 Qs)") << 0;
+        QTest::newRow("one subject, 100")
+            << QStringLiteral("physics") << 100 << false << QStringList() << QList<int> { 100 } << 180
+            << QStringLiteral("Instant Auto Practice (100 Qs)") << 0;
+        QTest::newRow("more than the pool")
+            << QStringLiteral("chemistry") << 50 << false << QStringList() << QList<int> { 40 } << 80
+            << QStringLiteral("Instant Auto Practice (40 Qs)") << 0;
+        QTest::newRow("an unknown subject") << QStringLiteral("biology") << 10 << false << QStringList() << QList<int> {}
+                                            << 10 << QStringLiteral("Instant Auto Practice (0 Qs)") << 0;
+        QTest::newRow("weak chapters first") << QStringLiteral("physics") << 5 << true << weakLog << QList<int> { 5 }
+                                             << 10 << QStringLiteral("Weak-Chapters Auto Quiz (5 Qs)") << 2;
+        QTest::newRow("weak chapters with an empty log")
+            << QStringLiteral("physics") << 5 << true << QStringList() << QList<int> { 5 } << 10
+            << QStringLiteral("Instant Auto Practice (5 Qs)") << -1;
+        QTest::newRow("a log of unknown ids")
+            << QStringLiteral("physics") << 5 << true << QStringList { QStringLiteral("x1") } << QList<int> { 5 } << 10
+            << QStringLiteral("Instant Auto Practice (5 Qs)") << -1;
+        QTest::newRow("a log without weighting") << QStringLiteral("physics") << 5 << false << weakLog << QList<int> { 5 }
+                                                 << 10 << QStringLiteral("Instant Auto Practice (5 Qs)") << -1;
+        QTest::newRow("weak chapters across all")
+            << QStringLiteral("all") << 6 << true << weakLog << QList<int> { 2, 2, 2 } << 12
+            << QStringLiteral("Weak-Chapters Auto Quiz (6 Qs)") << 2;
     }
 
     void instantExams()
@@ -567,8 +606,10 @@ private slots:
 
         const QString root = m_dir.path() + QStringLiteral("/instant");
         if (!QFile::exists(root + QStringLiteral("/assets/data/questions_physics.json"))) {
-            writeBank(root, { { QStringLiteral("physics"), QStringLiteral("p"), 110, 2 }, { QStringLiteral("chemistry"), QStringLiteral("c"), 40, 0 },
-                                { QStringLiteral("maths"), QStringLiteral("m"), 40, 0 } });
+            writeBank(root,
+                { { QStringLiteral("physics"), QStringLiteral("p"), 110, 2 },
+                    { QStringLiteral("chemistry"), QStringLiteral("c"), 40, 0 },
+                    { QStringLiteral("maths"), QStringLiteral("m"), 40, 0 } });
         }
         LoopbackHttpServer server;
         auto setup = make(root, server.origin());
@@ -587,7 +628,8 @@ private slots:
         QCOMPARE(sizes, perSection);
         if (!exam.sections.empty()) {
             QCOMPARE(exam.sections[0].subjectName,
-                subject == QLatin1String("all") || subject == QLatin1String("physics") ? QStringLiteral("Physics") : QStringLiteral("Chemistry"));
+                subject == QLatin1String("all") || subject == QLatin1String("physics") ? QStringLiteral("Physics")
+                                                                                       : QStringLiteral("Chemistry"));
         }
         QSet<QString> distinct;
         for (const Question& question : exam.questions)
@@ -613,7 +655,8 @@ private slots:
         const AutoPreparedExam one = await(setup->service->generateCustomAutoExam(false, 15, QStringLiteral("all"), {}));
         const AutoPreparedExam same = await(setup->service->generateCustomAutoExam(false, 15, QStringLiteral("all"), {}));
         setup->clock.set(QDateTime::fromMSecsSinceEpoch(1772870400124LL));
-        const AutoPreparedExam other = await(setup->service->generateCustomAutoExam(false, 15, QStringLiteral("all"), {}));
+        const AutoPreparedExam other
+            = await(setup->service->generateCustomAutoExam(false, 15, QStringLiteral("all"), {}));
         QCOMPARE(idsOf(one.questions), idsOf(same.questions));
         QVERIFY(idsOf(one.questions) != idsOf(other.questions));
         QCOMPARE(other.id, QStringLiteral("auto-custom-1772870400124"));

@@ -38,14 +38,29 @@ public:
     QCoro::Task<QStringList> getBookmarkedQuestionIds() override { return m_inner.getBookmarkedQuestionIds(); }
     QCoro::Task<void> toggleBookmark(QString id) override { return m_inner.toggleBookmark(std::move(id)); }
     QCoro::Task<QStringList> getFavoriteFormulaIds() override { return m_inner.getFavoriteFormulaIds(); }
-    QCoro::Task<void> toggleFavoriteFormula(QString id) override { return m_inner.toggleFavoriteFormula(std::move(id)); }
+    QCoro::Task<void> toggleFavoriteFormula(QString id) override
+    {
+        return m_inner.toggleFavoriteFormula(std::move(id));
+    }
     QCoro::Task<QStringList> getErrorLogQuestionIds() override { return m_inner.getErrorLogQuestionIds(); }
-    QCoro::Task<void> addErrorLogQuestions(QStringList ids) override { return m_inner.addErrorLogQuestions(std::move(ids)); }
-    QCoro::Task<void> removeErrorLogQuestion(QString id) override { return m_inner.removeErrorLogQuestion(std::move(id)); }
+    QCoro::Task<void> addErrorLogQuestions(QStringList ids) override
+    {
+        return m_inner.addErrorLogQuestions(std::move(ids));
+    }
+    QCoro::Task<void> removeErrorLogQuestion(QString id) override
+    {
+        return m_inner.removeErrorLogQuestion(std::move(id));
+    }
     QCoro::Task<QStringList> getRevisedChapterIds() override { return m_inner.getRevisedChapterIds(); }
-    QCoro::Task<void> setChapterRevised(QString id, bool revised) override { return m_inner.setChapterRevised(std::move(id), revised); }
+    QCoro::Task<void> setChapterRevised(QString id, bool revised) override
+    {
+        return m_inner.setChapterRevised(std::move(id), revised);
+    }
     QCoro::Task<QList<int>> getCrashCourseDoneDays() override { return m_inner.getCrashCourseDoneDays(); }
-    QCoro::Task<void> setCrashCourseDayDone(int day, bool done) override { return m_inner.setCrashCourseDayDone(day, done); }
+    QCoro::Task<void> setCrashCourseDayDone(int day, bool done) override
+    {
+        return m_inner.setCrashCourseDayDone(day, done);
+    }
     QCoro::Task<QString> getDisplayName() override
     {
         ++displayNameReads;
@@ -191,13 +206,27 @@ private slots:
             spies.emplace_back(candidate.name(), std::make_unique<QSignalSpy>(&provider, candidate.notifySignal()));
         }
         switch (operation) {
-        case 0: await(provider.addErrorLogQuestions({})); break;
-        case 1: await(provider.removeErrorLogQuestion(QStringLiteral("absent"))); break;
-        case 2: await(provider.toggleBookmark(QStringLiteral("q"))); break;
-        case 3: await(provider.setChapterRevised(QStringLiteral("c"), true)); break;
-        case 4: await(provider.toggleFavoriteFormula(QStringLiteral("f"))); break;
-        case 5: await(provider.toggleCrashCourseDay(3)); break;
-        case 6: await(provider.addTestResult(resultScoring(12, QDateTime::currentDateTime()))); break;
+        case 0:
+            await(provider.addErrorLogQuestions({}));
+            break;
+        case 1:
+            await(provider.removeErrorLogQuestion(QStringLiteral("absent")));
+            break;
+        case 2:
+            await(provider.toggleBookmark(QStringLiteral("q")));
+            break;
+        case 3:
+            await(provider.setChapterRevised(QStringLiteral("c"), true));
+            break;
+        case 4:
+            await(provider.toggleFavoriteFormula(QStringLiteral("f")));
+            break;
+        case 5:
+            await(provider.toggleCrashCourseDay(3));
+            break;
+        case 6:
+            await(provider.addTestResult(resultScoring(12, QDateTime::currentDateTime())));
+            break;
         }
         // The figure derived from the same list moves with it, and nothing else does.
         static const QHash<QByteArray, QByteArray> alsoMoves { { "streakDays", "crashCourseDoneDays" },

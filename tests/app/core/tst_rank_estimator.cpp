@@ -50,14 +50,15 @@ private slots:
             << withOlderEws() << 150.0 << "EWS" << 93.5 << qint64(9750);
         QTest::newRow("letter case matters") << withOlderEws() << 200.0 << "ews" << 99.0 << qint64(10000);
         QTest::newRow("a single row answers everything")
-            << std::vector<RankCutoff> { { 2025, QStringLiteral("ST"), 80, 70.0, 5000 } } << 250.0 << "ST" << 70.0 << qint64(5000);
-        QTest::newRow("a half rank rounds up")
-            << std::vector<RankCutoff> { { 2025, QStringLiteral("General"), 2, 99.0, 10 }, { 2025, QStringLiteral("General"), 0, 50.0, 11 } }
-            << 1.0 << "General" << 74.5 << qint64(11);
-        QTest::newRow("equal marks take the first pair")
-            << std::vector<RankCutoff> { { 2025, QStringLiteral("General"), 100, 95.0, 100 }, { 2025, QStringLiteral("General"), 100, 90.0, 200 },
-                   { 2025, QStringLiteral("General"), 0, 10.0, 1000 } }
-            << 50.0 << "General" << 50.0 << qint64(600);
+            << std::vector<RankCutoff> { { 2025, QStringLiteral("ST"), 80, 70.0, 5000 } } << 250.0 << "ST" << 70.0
+            << qint64(5000);
+        QTest::newRow("a half rank rounds up") << std::vector<RankCutoff> {
+            { 2025, QStringLiteral("General"), 2, 99.0, 10 }, { 2025, QStringLiteral("General"), 0, 50.0, 11 }
+        } << 1.0 << "General" << 74.5 << qint64(11);
+        QTest::newRow("equal marks take the first pair") << std::vector<RankCutoff> {
+            { 2025, QStringLiteral("General"), 100, 95.0, 100 }, { 2025, QStringLiteral("General"), 100, 90.0, 200 },
+            { 2025, QStringLiteral("General"), 0, 10.0, 1000 }
+        } << 50.0 << "General" << 50.0 << qint64(600);
     }
 
     void estimates()
@@ -68,7 +69,8 @@ private slots:
         QFETCH(double, percentile);
         QFETCH(qint64, rank);
         const RankEstimate estimate = RankEstimator::estimateFrom(rows, marks, category);
-        QVERIFY2(qFuzzyCompare(1.0 + estimate.percentile, 1.0 + percentile), qPrintable(QString::number(estimate.percentile, 'g', 17)));
+        QVERIFY2(qFuzzyCompare(1.0 + estimate.percentile, 1.0 + percentile),
+            qPrintable(QString::number(estimate.percentile, 'g', 17)));
         QCOMPARE(estimate.rank, rank);
     }
 

@@ -45,12 +45,30 @@ private slots:
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("label");
-        QTest::newRow("physics") << "physics" << "#2e6fe0" << "bolt" << "Physics";
-        QTest::newRow("chemistry") << "chemistry" << "#2fae73" << "science" << "Chemistry";
-        QTest::newRow("maths") << "maths" << "#d1481e" << "functions" << "Maths";
-        QTest::newRow("other") << "biology" << "#1a3c8e" << "menu_book" << "Biology";
-        QTest::newRow("case matters") << "Physics" << "#1a3c8e" << "menu_book" << "Physics";
-        QTest::newRow("blank") << "" << "#1a3c8e" << "menu_book" << "";
+        QTest::newRow("physics") << "physics"
+                                 << "#2e6fe0"
+                                 << "bolt"
+                                 << "Physics";
+        QTest::newRow("chemistry") << "chemistry"
+                                   << "#2fae73"
+                                   << "science"
+                                   << "Chemistry";
+        QTest::newRow("maths") << "maths"
+                               << "#d1481e"
+                               << "functions"
+                               << "Maths";
+        QTest::newRow("other") << "biology"
+                               << "#1a3c8e"
+                               << "menu_book"
+                               << "Biology";
+        QTest::newRow("case matters") << "Physics"
+                                      << "#1a3c8e"
+                                      << "menu_book"
+                                      << "Physics";
+        QTest::newRow("blank") << ""
+                               << "#1a3c8e"
+                               << "menu_book"
+                               << "";
     }
     void subjectStyle()
     {

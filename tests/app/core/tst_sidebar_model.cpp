@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(labelAt(model, common), QStringLiteral("ADMIN"));
         QCOMPARE(model.index(common).data(AppSidebarModel::KindRole).toInt(), int(AppSidebarModel::Kind::Section));
         QCOMPARE(labelAt(model, common + 1), QStringLiteral("Registered Students"));
-        QCOMPARE(model.index(common + 1).data(AppSidebarModel::DestinationRole).toInt(), int(SidebarDestination::RegisteredUsers));
+        QCOMPARE(model.index(common + 1).data(AppSidebarModel::DestinationRole).toInt(),
+            int(SidebarDestination::RegisteredUsers));
         QCOMPARE(model.index(common + 1).data(AppSidebarModel::TabRole).toInt(), -1);
 
         // A tab change with the admin rows in place still redraws the right rows.
@@ -108,8 +109,10 @@ private slots:
         QCOMPARE(entry("Practice").data(AppSidebarModel::SelectedIconRole).toString(), QStringLiteral("edit_note"));
         QCOMPARE(entry("Dashboard").data(AppSidebarModel::DestinationRole).toInt(), int(SidebarDestination::None));
         QCOMPARE(entry("Rank Predictor").data(AppSidebarModel::TabRole).toInt(), -1);
-        QCOMPARE(entry("Rank Predictor").data(AppSidebarModel::DestinationRole).toInt(), int(SidebarDestination::RankPredictor));
-        QCOMPARE(entry("40-Day Crash Course").data(AppSidebarModel::DestinationRole).toInt(), int(SidebarDestination::CrashCourse));
+        QCOMPARE(entry("Rank Predictor").data(AppSidebarModel::DestinationRole).toInt(),
+            int(SidebarDestination::RankPredictor));
+        QCOMPARE(entry("40-Day Crash Course").data(AppSidebarModel::DestinationRole).toInt(),
+            int(SidebarDestination::CrashCourse));
         QCOMPARE(entry("REVISE").data(AppSidebarModel::KindRole).toInt(), int(AppSidebarModel::Kind::Section));
     }
 
@@ -129,10 +132,11 @@ private slots:
     void choosingAnEntrySaysWhatToDo_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("tab"); // -1: no tab switch
+        QTest::addColumn<int>("tab");         // -1: no tab switch
         QTest::addColumn<int>("destination"); // -1: nothing opened
         QTest::newRow("a tab") << "Tests" << 2 << -1;
-        QTest::newRow("selected with a tab, opened as a page") << "Rank Predictor" << -1 << int(SidebarDestination::RankPredictor);
+        QTest::newRow("selected with a tab, opened as a page")
+            << "Rank Predictor" << -1 << int(SidebarDestination::RankPredictor);
         QTest::newRow("a destination") << "Error Log" << -1 << int(SidebarDestination::ErrorLog);
         QTest::newRow("a section caption") << "PREPARE" << -1 << -1;
         QTest::newRow("past the end") << QString() << -1 << -1;
@@ -145,14 +149,16 @@ private slots:
         AppSidebarModel model;
         QSignalSpy tabs(&model, &AppSidebarModel::tabChosen);
         QSignalSpy destinations(&model, &AppSidebarModel::destinationChosen);
-        const int row = label.isEmpty() ? model.rowCount() : int(labels(model, AppSidebarModel::LabelRole).indexOf(label));
+        const int row
+            = label.isEmpty() ? model.rowCount() : int(labels(model, AppSidebarModel::LabelRole).indexOf(label));
         model.choose(row);
         QCOMPARE(tabs.count(), tab < 0 ? 0 : 1);
         QCOMPARE(destinations.count(), destination < 0 ? 0 : 1);
         if (tab >= 0)
             QCOMPARE(tabs.first().first().toInt(), tab);
         if (destination >= 0)
-            QCOMPARE(destinations.first().first().value<SidebarDestination::Value>(), SidebarDestination::Value(destination));
+            QCOMPARE(destinations.first().first().value<SidebarDestination::Value>(),
+                SidebarDestination::Value(destination));
     }
 
     void aDestinationOpensItsPage_data()
@@ -160,13 +166,17 @@ private slots:
         QTest::addColumn<int>("destination");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
-        QTest::newRow("rank predictor") << int(SidebarDestination::RankPredictor) << int(Navigation::RankPredictor) << QString();
-        QTest::newRow("registered users") << int(SidebarDestination::RegisteredUsers) << int(Navigation::RegisteredUsers) << QString();
-        QTest::newRow("formula bank") << int(SidebarDestination::FormulaBank) << int(Navigation::Placeholder) << "Formula Bank";
+        QTest::newRow("rank predictor") << int(SidebarDestination::RankPredictor) << int(Navigation::RankPredictor)
+                                        << QString();
+        QTest::newRow("registered users")
+            << int(SidebarDestination::RegisteredUsers) << int(Navigation::RegisteredUsers) << QString();
+        QTest::newRow("formula bank") << int(SidebarDestination::FormulaBank) << int(Navigation::Placeholder)
+                                      << "Formula Bank";
         QTest::newRow("news") << int(SidebarDestination::News) << int(Navigation::Placeholder) << "Current Affairs";
-        QTest::newRow("crash course") << int(SidebarDestination::CrashCourse) << int(Navigation::Placeholder) << "40-Day Crash Course";
-        QTest::newRow("college predictor") << int(SidebarDestination::CollegePredictor) << int(Navigation::Placeholder)
-                                           << "College Predictor";
+        QTest::newRow("crash course") << int(SidebarDestination::CrashCourse) << int(Navigation::Placeholder)
+                                      << "40-Day Crash Course";
+        QTest::newRow("college predictor")
+            << int(SidebarDestination::CollegePredictor) << int(Navigation::Placeholder) << "College Predictor";
     }
     void aDestinationOpensItsPage()
     {
@@ -193,7 +203,8 @@ private slots:
     {
         ShellTabsModel tabs;
         QAbstractItemModelTester tester(&tabs, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QCOMPARE(labels(tabs, ShellTabsModel::LabelRole), (QStringList { "Home", "Practice", "Tests", "Rank", "Profile" }));
+        QCOMPARE(
+            labels(tabs, ShellTabsModel::LabelRole), (QStringList { "Home", "Practice", "Tests", "Rank", "Profile" }));
         QCOMPARE(labels(tabs, ShellTabsModel::IconNameRole),
             (QStringList { "home", "edit_note", "assignment", "leaderboard", "person_outline" }));
         QCOMPARE(labels(tabs, ShellTabsModel::SelectedIconNameRole).last(), QStringLiteral("person"));

@@ -22,7 +22,8 @@ namespace {
 
 const QByteArray installer = "https://downloads.veltrasa.in/windows/Veltrasa-1.0.19-setup.exe";
 
-QByteArray versionFile(const QByteArray& buildNumber, const QByteArray& version = "\"1.0.19\"", const QByteArray& url = "\"" + installer + "\"")
+QByteArray versionFile(const QByteArray& buildNumber, const QByteArray& version = "\"1.0.19\"",
+    const QByteArray& url = "\"" + installer + "\"")
 {
     return R"({"buildNumber":)" + buildNumber + R"(,"version":)" + version + R"(,"windowsUrl":)" + url + "}";
 }
@@ -94,23 +95,35 @@ private slots:
         QTest::newRow("the same build") << running << 200 << versionFile("19") << false << QString();
         QTest::newRow("one build higher") << running << 200 << versionFile("20") << true << QStringLiteral("1.0.19");
         QTest::newRow("an older build") << running << 200 << versionFile("18") << false << QString();
-        QTest::newRow("no installer address") << running << 200 << QByteArray(R"({"buildNumber":20,"version":"1.0.19"})") << false << QString();
-        QTest::newRow("an empty installer address") << running << 200 << versionFile("20", "\"1.0.19\"", "\"\"") << false << QString();
+        QTest::newRow("no installer address")
+            << running << 200 << QByteArray(R"({"buildNumber":20,"version":"1.0.19"})") << false << QString();
+        QTest::newRow("an empty installer address")
+            << running << 200 << versionFile("20", "\"1.0.19\"", "\"\"") << false << QString();
         QTest::newRow("the build as text") << running << 200 << versionFile("\"20\"") << false << QString();
         QTest::newRow("the build as 20.0") << running << 200 << versionFile("20.0") << false << QString();
         QTest::newRow("a null build") << running << 200 << versionFile("null") << false << QString();
-        QTest::newRow("no build") << running << 200 << json({ { "version", "1.0.19" }, { "windowsUrl", installer.toStdString() } }) << false << QString();
-        QTest::newRow("no version") << running << 200 << json({ { "buildNumber", 21 }, { "windowsUrl", installer.toStdString() } }) << true << QString();
+        QTest::newRow("no build") << running << 200
+                                  << json({ { "version", "1.0.19" }, { "windowsUrl", installer.toStdString() } })
+                                  << false << QString();
+        QTest::newRow("no version") << running << 200
+                                    << json({ { "buildNumber", 21 }, { "windowsUrl", installer.toStdString() } })
+                                    << true << QString();
         QTest::newRow("a version that is a number") << running << 200 << versionFile("20", "1019") << false << QString();
-        QTest::newRow("other keys are ignored") << running << 200 << json({ { "macUrl", 5 }, { "buildNumber", 20 }, { "version", "2.0.0" }, { "windowsUrl", installer.toStdString() } })
+        QTest::newRow("other keys are ignored") << running << 200
+                                                << json({ { "macUrl", 5 }, { "buildNumber", 20 }, { "version", "2.0.0" },
+                                                       { "windowsUrl", installer.toStdString() } })
                                                 << true << QStringLiteral("2.0.0");
-        QTest::newRow("an installer over http") << running << 200 << versionFile("20", "\"1.0.19\"", "\"http://downloads.veltrasa.in/setup.exe\"") << false << QString();
-        QTest::newRow("an installer that is a script") << running << 200 << versionFile("20", "\"1.0.19\"", "\"javascript:alert(1)\"") << false << QString();
+        QTest::newRow("an installer over http")
+            << running << 200 << versionFile("20", "\"1.0.19\"", "\"http://downloads.veltrasa.in/setup.exe\"") << false
+            << QString();
+        QTest::newRow("an installer that is a script")
+            << running << 200 << versionFile("20", "\"1.0.19\"", "\"javascript:alert(1)\"") << false << QString();
         QTest::newRow("status 404") << running << 404 << QByteArray(R"({"detail":"Not Found"})") << false << QString();
         QTest::newRow("status 500 with a newer file") << running << 500 << versionFile("20") << false << QString();
         QTest::newRow("not JSON") << running << 200 << QByteArray("<html></html>") << false << QString();
         QTest::newRow("an array") << running << 200 << QByteArray("[20]") << false << QString();
-        QTest::newRow("a running build without number") << QStringLiteral("1.0.18") << 200 << versionFile("1") << true << QStringLiteral("1.0.19");
+        QTest::newRow("a running build without number")
+            << QStringLiteral("1.0.18") << 200 << versionFile("1") << true << QStringLiteral("1.0.19");
     }
 
     void anUpdateIsOfferedOnlyForANewerBuildWithAnInstaller()
@@ -161,7 +174,8 @@ private slots:
         QVERIFY(!await(unreachable.check()));
 
         LoopbackHttpServer server;
-        server.route("GET", "/downloads/version.json", CannedReply { 200, versionFile("20"), "application/json", {}, 800 });
+        server.route(
+            "GET", "/downloads/version.json", CannedReply { 200, versionFile("20"), "application/json", {}, 800 });
         UpdateChecker slow(server.origin(), m_clock, QStringLiteral("1.0.18+19"), std::chrono::milliseconds(150));
         QElapsedTimer clock;
         clock.start();
@@ -222,7 +236,8 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(scene.dialog->property("title").toString(), QStringLiteral("Update available"));
         QCOMPARE(scene.child("updateDialogMessage")->property("text").toString(),
-            QStringLiteral("A newer Windows version (1.0.19) is ready. Update now to get the latest papers, fixes, and features."));
+            QStringLiteral("A newer Windows version (1.0.19) is ready. Update now to get the latest papers, fixes, and "
+                           "features."));
 
         QMetaObject::invokeMethod(scene.child("updateNowButton"), "clicked");
         QTRY_VERIFY(!scene.dialog->property("visible").toBool());
@@ -275,7 +290,8 @@ private slots:
     void aDialogGoneBeforeTheAnswerIsLeftAlone()
     {
         LoopbackHttpServer server;
-        server.route("GET", "/downloads/version.json", CannedReply { 200, versionFile("20"), "application/json", {}, 200 });
+        server.route(
+            "GET", "/downloads/version.json", CannedReply { 200, versionFile("20"), "application/json", {}, 200 });
         UpdateChecker checker(server.origin(), m_clock, QStringLiteral("1.0.18+19"));
         {
             Scene scene;

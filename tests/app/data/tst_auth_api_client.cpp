@@ -53,21 +53,51 @@ QCoro::Task<void> call(AuthApiClient& client, Op op)
     const QString role = QStringLiteral("admin");
     const QStringList features { QStringLiteral("mock_tests"), QStringLiteral("crash_course") };
     switch (op) {
-    case Op::Login: co_await client.login(email, password); break;
-    case Op::Register: co_await client.registerUser(name, email, password); break;
-    case Op::Verify: co_await client.verify(code, email); break;
-    case Op::ResendCode: co_await client.resendCode(email); break;
-    case Op::ForgotPassword: co_await client.forgotPassword(email); break;
-    case Op::ResetPassword: co_await client.resetPassword(code, email, newPassword); break;
-    case Op::ChangePassword: co_await client.changePassword(password, email, newPassword); break;
-    case Op::Me: co_await client.me(token); break;
-    case Op::ListUsers: co_await client.listUsers(token); break;
-    case Op::ToggleableFeatures: co_await client.toggleableFeatures(token); break;
-    case Op::AdminVerifyUser: co_await client.adminVerifyUser(email, token); break;
-    case Op::AdminResetPassword: co_await client.adminResetPassword(email, token); break;
-    case Op::AdminUpdateRole: co_await client.adminUpdateRole(email, role, token); break;
-    case Op::UpdateUserFeatures: co_await client.updateUserFeatures(features, email, token); break;
-    case Op::UpdateUserFeaturesToNone: co_await client.updateUserFeatures({}, email, token); break;
+    case Op::Login:
+        co_await client.login(email, password);
+        break;
+    case Op::Register:
+        co_await client.registerUser(name, email, password);
+        break;
+    case Op::Verify:
+        co_await client.verify(code, email);
+        break;
+    case Op::ResendCode:
+        co_await client.resendCode(email);
+        break;
+    case Op::ForgotPassword:
+        co_await client.forgotPassword(email);
+        break;
+    case Op::ResetPassword:
+        co_await client.resetPassword(code, email, newPassword);
+        break;
+    case Op::ChangePassword:
+        co_await client.changePassword(password, email, newPassword);
+        break;
+    case Op::Me:
+        co_await client.me(token);
+        break;
+    case Op::ListUsers:
+        co_await client.listUsers(token);
+        break;
+    case Op::ToggleableFeatures:
+        co_await client.toggleableFeatures(token);
+        break;
+    case Op::AdminVerifyUser:
+        co_await client.adminVerifyUser(email, token);
+        break;
+    case Op::AdminResetPassword:
+        co_await client.adminResetPassword(email, token);
+        break;
+    case Op::AdminUpdateRole:
+        co_await client.adminUpdateRole(email, role, token);
+        break;
+    case Op::UpdateUserFeatures:
+        co_await client.updateUserFeatures(features, email, token);
+        break;
+    case Op::UpdateUserFeaturesToNone:
+        co_await client.updateUserFeatures({}, email, token);
+        break;
     }
 }
 
@@ -80,21 +110,35 @@ Route routeOf(Op op)
 {
     const QByteArray admin = "/api/auth/admin/users/asha.k%40example.in";
     switch (op) {
-    case Op::Login: return { "POST", "/api/auth/login" };
-    case Op::Register: return { "POST", "/api/auth/register" };
-    case Op::Verify: return { "POST", "/api/auth/verify" };
-    case Op::ResendCode: return { "POST", "/api/auth/resend-code" };
-    case Op::ForgotPassword: return { "POST", "/api/auth/forgot-password" };
-    case Op::ResetPassword: return { "POST", "/api/auth/reset-password" };
-    case Op::ChangePassword: return { "POST", "/api/auth/change-password" };
-    case Op::Me: return { "GET", "/api/auth/me" };
-    case Op::ListUsers: return { "GET", "/api/auth/admin/users" };
-    case Op::ToggleableFeatures: return { "GET", "/api/auth/admin/toggleable-features" };
-    case Op::AdminVerifyUser: return { "POST", admin + "/verify" };
-    case Op::AdminResetPassword: return { "POST", admin + "/reset-password" };
-    case Op::AdminUpdateRole: return { "PATCH", admin + "/role" };
+    case Op::Login:
+        return { "POST", "/api/auth/login" };
+    case Op::Register:
+        return { "POST", "/api/auth/register" };
+    case Op::Verify:
+        return { "POST", "/api/auth/verify" };
+    case Op::ResendCode:
+        return { "POST", "/api/auth/resend-code" };
+    case Op::ForgotPassword:
+        return { "POST", "/api/auth/forgot-password" };
+    case Op::ResetPassword:
+        return { "POST", "/api/auth/reset-password" };
+    case Op::ChangePassword:
+        return { "POST", "/api/auth/change-password" };
+    case Op::Me:
+        return { "GET", "/api/auth/me" };
+    case Op::ListUsers:
+        return { "GET", "/api/auth/admin/users" };
+    case Op::ToggleableFeatures:
+        return { "GET", "/api/auth/admin/toggleable-features" };
+    case Op::AdminVerifyUser:
+        return { "POST", admin + "/verify" };
+    case Op::AdminResetPassword:
+        return { "POST", admin + "/reset-password" };
+    case Op::AdminUpdateRole:
+        return { "PATCH", admin + "/role" };
     case Op::UpdateUserFeatures:
-    case Op::UpdateUserFeaturesToNone: return { "PATCH", admin + "/features" };
+    case Op::UpdateUserFeaturesToNone:
+        return { "PATCH", admin + "/features" };
     }
     return {};
 }
@@ -143,28 +187,33 @@ private slots:
         const QByteArray done = R"({"message":"done"})";
         QTest::newRow("login") << Op::Login << userJson
                                << QByteArray(R"({"email":"asha.k@example.in","password":"pa ss "})") << false;
-        QTest::newRow("register") << Op::Register << sent
-                                  << QString(R"({"email":"asha.k@example.in","password":"pa ss ","display_name":"Āsha K"})").toUtf8()
-                                  << false;
-        QTest::newRow("verify") << Op::Verify << userJson << QByteArray(R"({"email":"asha.k@example.in","code":"123456"})") << false;
+        QTest::newRow("register")
+            << Op::Register << sent
+            << QString(R"({"email":"asha.k@example.in","password":"pa ss ","display_name":"Āsha K"})").toUtf8() << false;
+        QTest::newRow("verify") << Op::Verify << userJson
+                                << QByteArray(R"({"email":"asha.k@example.in","code":"123456"})") << false;
         QTest::newRow("resendCode") << Op::ResendCode << sent << QByteArray(R"({"email":"asha.k@example.in"})") << false;
-        QTest::newRow("forgotPassword") << Op::ForgotPassword << sent << QByteArray(R"({"email":"asha.k@example.in"})") << false;
+        QTest::newRow("forgotPassword") << Op::ForgotPassword << sent << QByteArray(R"({"email":"asha.k@example.in"})")
+                                        << false;
         QTest::newRow("resetPassword") << Op::ResetPassword << done
-                                       << QByteArray(R"({"email":"asha.k@example.in","code":"123456","new_password":"newpass1"})")
+                                       << QByteArray(
+                                              R"({"email":"asha.k@example.in","code":"123456","new_password":"newpass1"})")
                                        << false;
         QTest::newRow("changePassword")
             << Op::ChangePassword << done
-            << QByteArray(R"({"email":"asha.k@example.in","current_password":"pa ss ","new_password":"newpass1"})") << false;
+            << QByteArray(R"({"email":"asha.k@example.in","current_password":"pa ss ","new_password":"newpass1"})")
+            << false;
         QTest::newRow("me") << Op::Me << userJson << QByteArray() << true;
         QTest::newRow("listUsers") << Op::ListUsers << QByteArray("[]") << QByteArray() << true;
         QTest::newRow("toggleableFeatures") << Op::ToggleableFeatures << QByteArray("{}") << QByteArray() << true;
         QTest::newRow("adminVerifyUser") << Op::AdminVerifyUser << done << QByteArray() << true;
         QTest::newRow("adminResetPassword") << Op::AdminResetPassword << sent << QByteArray() << true;
         QTest::newRow("adminUpdateRole") << Op::AdminUpdateRole << done << QByteArray(R"({"role":"admin"})") << true;
-        QTest::newRow("updateUserFeatures") << Op::UpdateUserFeatures << done
-                                            << QByteArray(R"({"disabled_features":["mock_tests","crash_course"]})") << true;
-        QTest::newRow("updateUserFeatures to none") << Op::UpdateUserFeaturesToNone << done
-                                                    << QByteArray(R"({"disabled_features":[]})") << true;
+        QTest::newRow("updateUserFeatures")
+            << Op::UpdateUserFeatures << done << QByteArray(R"({"disabled_features":["mock_tests","crash_course"]})")
+            << true;
+        QTest::newRow("updateUserFeatures to none")
+            << Op::UpdateUserFeaturesToNone << done << QByteArray(R"({"disabled_features":[]})") << true;
     }
 
     void eachOperationSendsItsMethodPathHeadersAndBody()
@@ -215,50 +264,57 @@ private slots:
             << QStringLiteral("Incorrect email or password");
         QTest::newRow("login 422 with a list detail")
             << Op::Login << 422 << json << QByteArray(R"({"detail":[{"msg":"field required"}]})") << api << wrong;
-        QTest::newRow("login 401 with a number detail") << Op::Login << 401 << json << QByteArray(R"({"detail":42})") << api << wrong;
+        QTest::newRow("login 401 with a number detail")
+            << Op::Login << 401 << json << QByteArray(R"({"detail":42})") << api << wrong;
         QTest::newRow("login 400 without detail") << Op::Login << 400 << json << QByteArray("{}") << api << wrong;
         QTest::newRow("login 500 with HTML") << Op::Login << 500 << QByteArray("text/html") << html << api << unexpected;
         QTest::newRow("login 200 with an array") << Op::Login << 200 << json << QByteArray("[]") << api << unexpected;
-        QTest::newRow("register 409 with detail") << Op::Register << 409 << json
-                                                  << QByteArray(R"({"detail":"Email already registered"})") << api
-                                                  << QStringLiteral("Email already registered");
-        QTest::newRow("resetPassword 200 with an empty body") << Op::ResetPassword << 200 << json << QByteArray() << api << unexpected;
-        QTest::newRow("changePassword 200 with null") << Op::ChangePassword << 200 << json << QByteArray("null") << api << unexpected;
+        QTest::newRow("register 409 with detail")
+            << Op::Register << 409 << json << QByteArray(R"({"detail":"Email already registered"})") << api
+            << QStringLiteral("Email already registered");
+        QTest::newRow("resetPassword 200 with an empty body")
+            << Op::ResetPassword << 200 << json << QByteArray() << api << unexpected;
+        QTest::newRow("changePassword 200 with null")
+            << Op::ChangePassword << 200 << json << QByteArray("null") << api << unexpected;
         QTest::newRow("me 500 with HTML") << Op::Me << 500 << QByteArray("text/html") << html << api << wrong;
-        QTest::newRow("me 401 with a text detail") << Op::Me << 401 << json << QByteArray(R"({"detail":"Invalid token"})") << api
-                                                   << QStringLiteral("Invalid token");
-        QTest::newRow("me 403 with an object detail") << Op::Me << 403 << json << QByteArray(R"({"detail":{"code":1}})") << api << wrong;
-        QTest::newRow("listUsers 403 with detail") << Op::ListUsers << 403 << json << QByteArray(R"({"detail":"Admins only"})") << api
-                                                   << QStringLiteral("Admins only");
+        QTest::newRow("me 401 with a text detail")
+            << Op::Me << 401 << json << QByteArray(R"({"detail":"Invalid token"})") << api
+            << QStringLiteral("Invalid token");
+        QTest::newRow("me 403 with an object detail")
+            << Op::Me << 403 << json << QByteArray(R"({"detail":{"code":1}})") << api << wrong;
+        QTest::newRow("listUsers 403 with detail")
+            << Op::ListUsers << 403 << json << QByteArray(R"({"detail":"Admins only"})") << api
+            << QStringLiteral("Admins only");
         QTest::newRow("toggleableFeatures 403 with detail")
             << Op::ToggleableFeatures << 403 << json << QByteArray(R"({"detail":"Superadmins only"})") << api
             << AuthApiException::featureListFailed();
-        QTest::newRow("toggleableFeatures 500 with HTML")
-            << Op::ToggleableFeatures << 500 << QByteArray("text/html") << html << api << AuthApiException::featureListFailed();
-        QTest::newRow("adminVerifyUser 404 with detail") << Op::AdminVerifyUser << 404 << json
-                                                         << QByteArray(R"({"detail":"User not found"})") << api
-                                                         << QStringLiteral("User not found");
+        QTest::newRow("toggleableFeatures 500 with HTML") << Op::ToggleableFeatures << 500 << QByteArray("text/html")
+                                                          << html << api << AuthApiException::featureListFailed();
+        QTest::newRow("adminVerifyUser 404 with detail")
+            << Op::AdminVerifyUser << 404 << json << QByteArray(R"({"detail":"User not found"})") << api
+            << QStringLiteral("User not found");
         QTest::newRow("adminResetPassword 500 with HTML")
             << Op::AdminResetPassword << 500 << QByteArray("text/html") << html << api << unexpected;
-        QTest::newRow("adminUpdateRole 403 with detail") << Op::AdminUpdateRole << 403 << json
-                                                         << QByteArray(R"({"detail":"Only a superadmin can change roles"})")
-                                                         << api << QStringLiteral("Only a superadmin can change roles");
-        QTest::newRow("updateUserFeatures 500 with HTML") << Op::UpdateUserFeatures << 500 << QByteArray("text/html") << html << api
-                                                          << wrong;
+        QTest::newRow("adminUpdateRole 403 with detail")
+            << Op::AdminUpdateRole << 403 << json << QByteArray(R"({"detail":"Only a superadmin can change roles"})")
+            << api << QStringLiteral("Only a superadmin can change roles");
+        QTest::newRow("updateUserFeatures 500 with HTML")
+            << Op::UpdateUserFeatures << 500 << QByteArray("text/html") << html << api << wrong;
         QTest::newRow("detail in the character set the reply names")
-            << Op::Login << 401 << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("{\"detail\":\"Caf\xe9 closed\"}")
-            << api << QStringLiteral("Café closed");
+            << Op::Login << 401 << QByteArray("application/json; charset=ISO-8859-1")
+            << QByteArray("{\"detail\":\"Caf\xe9 closed\"}") << api << QStringLiteral("Café closed");
 
         // Success replies: PATCH does not read the body; the others must hold their fields.
-        QTest::newRow("adminUpdateRole 200 with HTML") << Op::AdminUpdateRole << 200 << QByteArray("text/html") << html
-                                                       << QStringLiteral("ok") << QString();
-        QTest::newRow("login 200 without token") << Op::Login << 200 << json
-                                                 << QByteArray(R"({"email":"a@b.in","display_name":"A","is_admin":false})")
-                                                 << format << QStringLiteral("\"token\": required value is missing");
+        QTest::newRow("adminUpdateRole 200 with HTML")
+            << Op::AdminUpdateRole << 200 << QByteArray("text/html") << html << QStringLiteral("ok") << QString();
+        QTest::newRow("login 200 without token")
+            << Op::Login << 200 << json << QByteArray(R"({"email":"a@b.in","display_name":"A","is_admin":false})")
+            << format << QStringLiteral("\"token\": required value is missing");
         QTest::newRow("register 200 without email_sent") << Op::Register << 200 << json << QByteArray("{}") << format
                                                          << QStringLiteral("\"email_sent\": required value is missing");
-        QTest::newRow("register 200 with a text email_sent") << Op::Register << 200 << json << QByteArray(R"({"email_sent":"yes"})")
-                                                             << format << QStringLiteral("\"email_sent\": expected true or false");
+        QTest::newRow("register 200 with a text email_sent")
+            << Op::Register << 200 << json << QByteArray(R"({"email_sent":"yes"})") << format
+            << QStringLiteral("\"email_sent\": expected true or false");
         QTest::newRow("me 200 with HTML") << Op::Me << 200 << QByteArray("text/html") << html << format
                                           << QStringLiteral("the reply is not valid JSON");
         QTest::newRow("listUsers 200 with an object") << Op::ListUsers << 200 << json << QByteArray("{}") << format
@@ -368,10 +424,11 @@ private slots:
         QProcess openssl;
         openssl.setWorkingDirectory(dir.path());
         openssl.start(QStringLiteral("openssl"),
-            { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.pem"),
-                QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1") });
+            { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"),
+                QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=IP:127.0.0.1") });
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
             QSKIP("openssl cannot make a test certificate here");
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -412,12 +469,15 @@ private slots:
     {
         LoopbackHttpServer server;
         server.route("POST", "/api/auth/login",
-            CannedReply::json(200, R"({"token":"t-9","email":"r@x.in","display_name":"Ravi","is_admin":true,"disabled_features":null,"extra":1})"));
+            CannedReply::json(200,
+                R"({"token":"t-9","email":"r@x.in","display_name":"Ravi","is_admin":true,"disabled_features":null,"extra":1})"));
         server.route("POST", "/api/auth/register", CannedReply::json(200, R"({"email_sent":false})"));
         server.route("GET", "/api/auth/admin/toggleable-features",
-            CannedReply::json(200, R"({"weekly_tests":"Weekly Test","crash_course":"40-Day Crash Course","mock_tests":"Mock Tests"})"));
+            CannedReply::json(200,
+                R"({"weekly_tests":"Weekly Test","crash_course":"40-Day Crash Course","mock_tests":"Mock Tests"})"));
         server.route("GET", "/api/auth/admin/users",
-            CannedReply::json(200, R"([{"email":"z@x.in","display_name":"Zed","is_admin":false,"is_verified":false,"created_at":"2026-03-05T10:37:00Z","disabled_features":["mock_tests"]},
+            CannedReply::json(200,
+                R"([{"email":"z@x.in","display_name":"Zed","is_admin":false,"is_verified":false,"created_at":"2026-03-05T10:37:00Z","disabled_features":["mock_tests"]},
                                        {"email":"a@x.in","display_name":"Ann","is_admin":true,"role":"superadmin","is_verified":true,"created_at":"2026-03-05T16:07:00"}])"));
         AuthApiClient client(server.origin());
 
@@ -465,7 +525,8 @@ private slots:
         QTest::newRow("at sign") << QStringLiteral("asha.k@example.in") << QByteArray("asha.k%40example.in");
         QTest::newRow("kept marks") << QStringLiteral("o'neil_(x)!~*-1@a.in") << QByteArray("o'neil_(x)!~*-1%40a.in");
         QTest::newRow("plus and space") << QStringLiteral("a+b c@a.in") << QByteArray("a%2Bb%20c%40a.in");
-        QTest::newRow("path and query marks") << QStringLiteral("a/b?c#d%e@a.in") << QByteArray("a%2Fb%3Fc%23d%25e%40a.in");
+        QTest::newRow("path and query marks")
+            << QStringLiteral("a/b?c#d%e@a.in") << QByteArray("a%2Fb%3Fc%23d%25e%40a.in");
         QTest::newRow("non-ASCII as UTF-8") << QStringLiteral("zoë@a.in") << QByteArray("zo%C3%AB%40a.in");
     }
 
@@ -523,26 +584,32 @@ private slots:
         QTest::addColumn<QStringList>("disabled");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("no role, administrator") << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":true,"token":"t"})")
-                                                << QStringLiteral("admin") << QStringList() << QString();
-        QTest::newRow("no role, student") << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"token":"t"})")
-                                          << QStringLiteral("student") << QStringList() << QString();
-        QTest::newRow("null role and features")
-            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":true,"role":null,"disabled_features":null,"token":"t"})")
+        QTest::newRow("no role, administrator")
+            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":true,"token":"t"})")
             << QStringLiteral("admin") << QStringList() << QString();
-        QTest::newRow("role and features kept")
-            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"role":"superadmin","disabled_features":["b","a"],"token":"t"})")
-            << QStringLiteral("superadmin") << QStringList { QStringLiteral("b"), QStringLiteral("a") } << QString();
+        QTest::newRow("no role, student")
+            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"token":"t"})")
+            << QStringLiteral("student") << QStringList() << QString();
+        QTest::newRow("null role and features") << QByteArray(
+            R"({"email":"a@b","display_name":"A","is_admin":true,"role":null,"disabled_features":null,"token":"t"})")
+                                                << QStringLiteral("admin") << QStringList() << QString();
+        QTest::newRow("role and features kept") << QByteArray(
+            R"({"email":"a@b","display_name":"A","is_admin":false,"role":"superadmin","disabled_features":["b","a"],"token":"t"})")
+                                                << QStringLiteral("superadmin")
+                                                << QStringList { QStringLiteral("b"), QStringLiteral("a") } << QString();
         QTest::newRow("no token") << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false})") << QString()
                                   << QStringList() << QStringLiteral("\"token\"");
-        QTest::newRow("is_admin as text") << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":"true","token":"t"})")
-                                          << QString() << QStringList() << QStringLiteral("\"is_admin\"");
+        QTest::newRow("is_admin as text")
+            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":"true","token":"t"})") << QString()
+            << QStringList() << QStringLiteral("\"is_admin\"");
         QTest::newRow("a feature that is no text")
-            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"disabled_features":[1],"token":"t"})") << QString()
-            << QStringList() << QStringLiteral("\"disabled_features\"");
-        QTest::newRow("role as a number") << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"role":2,"token":"t"})")
-                                          << QString() << QStringList() << QStringLiteral("\"role\"");
-        QTest::newRow("not an object") << QByteArray("[]") << QString() << QStringList() << QStringLiteral("not a JSON object");
+            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"disabled_features":[1],"token":"t"})")
+            << QString() << QStringList() << QStringLiteral("\"disabled_features\"");
+        QTest::newRow("role as a number")
+            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"role":2,"token":"t"})") << QString()
+            << QStringList() << QStringLiteral("\"role\"");
+        QTest::newRow("not an object") << QByteArray("[]") << QString() << QStringList()
+                                       << QStringLiteral("not a JSON object");
     }
 
     void authUserReadsTheServiceRecord()
@@ -563,11 +630,14 @@ private slots:
 
     void authUserWritesAllKeysInOrderAndStoresNoToken()
     {
-        const AuthUser user { QStringLiteral("a@b.in"), QStringLiteral("Ā"), false, QStringLiteral("student"), {}, QStringLiteral("t-1") };
+        const AuthUser user { QStringLiteral("a@b.in"), QStringLiteral("Ā"), false, QStringLiteral("student"), {},
+            QStringLiteral("t-1") };
         QCOMPARE(QString::fromStdString(user.toJson().dump()),
-            QStringLiteral(R"({"email":"a@b.in","display_name":"Ā","is_admin":false,"role":"student","disabled_features":[],"token":"t-1"})"));
+            QStringLiteral(
+                R"({"email":"a@b.in","display_name":"Ā","is_admin":false,"role":"student","disabled_features":[],"token":"t-1"})"));
         QCOMPARE(QString::fromStdString(user.toStoredJson().dump()),
-            QStringLiteral(R"({"email":"a@b.in","display_name":"Ā","is_admin":false,"role":"student","disabled_features":[]})"));
+            QStringLiteral(
+                R"({"email":"a@b.in","display_name":"Ā","is_admin":false,"role":"student","disabled_features":[]})"));
 
         bool hadToken = true;
         AuthUser stored = AuthUser::fromStoredJson(user.toStoredJson(), &hadToken);
@@ -583,15 +653,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no is_verified") << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"created_at":"2026-03-05T10:00:00Z"})")
+        QTest::newRow("no is_verified") << QByteArray(
+            R"({"email":"a@b","display_name":"A","is_admin":false,"created_at":"2026-03-05T10:00:00Z"})")
                                         << QStringLiteral("\"is_verified\"");
-        QTest::newRow("created_at not a date")
-            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"is_verified":true,"created_at":"yesterday"})")
-            << QStringLiteral("\"created_at\"");
-        QTest::newRow("created_at a number")
-            << QByteArray(R"({"email":"a@b","display_name":"A","is_admin":false,"is_verified":true,"created_at":1741168620})")
-            << QStringLiteral("\"created_at\"");
-        QTest::newRow("no display name") << QByteArray(R"({"email":"a@b","is_admin":false,"is_verified":true,"created_at":"2026-03-05"})")
+        QTest::newRow("created_at not a date") << QByteArray(
+            R"({"email":"a@b","display_name":"A","is_admin":false,"is_verified":true,"created_at":"yesterday"})")
+                                               << QStringLiteral("\"created_at\"");
+        QTest::newRow("created_at a number") << QByteArray(
+            R"({"email":"a@b","display_name":"A","is_admin":false,"is_verified":true,"created_at":1741168620})")
+                                             << QStringLiteral("\"created_at\"");
+        QTest::newRow("no display name") << QByteArray(
+            R"({"email":"a@b","is_admin":false,"is_verified":true,"created_at":"2026-03-05"})")
                                          << QStringLiteral("\"display_name\"");
     }
 

@@ -57,8 +57,9 @@ private slots:
         QFETCH(QString, questionCount);
         QFETCH(bool, accepted);
         QFETCH(qint64, expected);
-        const Json json = Json::parse(
-            QStringLiteral(R"({"id":"c","subjectId":"physics","name":"N","questionCount":%1})").arg(questionCount).toStdString());
+        const Json json = Json::parse(QStringLiteral(R"({"id":"c","subjectId":"physics","name":"N","questionCount":%1})")
+                                          .arg(questionCount)
+                                          .toStdString());
         try {
             const Chapter chapter = Chapter::fromJson(json);
             QVERIFY(accepted);
@@ -72,14 +73,20 @@ private slots:
     void requiredAndTypedFieldsFail_data()
     {
         QTest::addColumn<QString>("json");
-        const char* valid = R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a","b"],"correctIndex":1})";
+        const char* valid
+            = R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a","b"],"correctIndex":1})";
         QTest::newRow("valid") << valid;
         QTest::newRow("missing id") << R"({"subjectId":"physics","chapterId":"c","text":"t","options":["a"],"correctIndex":0})";
-        QTest::newRow("null text") << R"({"id":"q","subjectId":"physics","chapterId":"c","text":null,"options":["a"],"correctIndex":0})";
-        QTest::newRow("number as text") << R"({"id":5,"subjectId":"physics","chapterId":"c","text":"t","options":["a"],"correctIndex":0})";
-        QTest::newRow("option not text") << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a",2],"correctIndex":0})";
-        QTest::newRow("options not a list") << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":"a","correctIndex":0})";
-        QTest::newRow("marks as text") << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a"],"correctIndex":0,"marks":"4"})";
+        QTest::newRow("null text")
+            << R"({"id":"q","subjectId":"physics","chapterId":"c","text":null,"options":["a"],"correctIndex":0})";
+        QTest::newRow("number as text")
+            << R"({"id":5,"subjectId":"physics","chapterId":"c","text":"t","options":["a"],"correctIndex":0})";
+        QTest::newRow("option not text")
+            << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a",2],"correctIndex":0})";
+        QTest::newRow("options not a list")
+            << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":"a","correctIndex":0})";
+        QTest::newRow("marks as text")
+            << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a"],"correctIndex":0,"marks":"4"})";
         QTest::newRow("not an object") << R"(["q"])";
     }
 
@@ -117,24 +124,27 @@ private slots:
         QVERIFY(!offline.availableOffline);
 
         QVERIFY(!LeaderboardEntry::fromJson(parse(R"({"rank":1,"name":"A","score":10})")).isCurrentUser);
-        QCOMPARE(PreviousPaper::fromJson(parse(
-                     R"({"id":"p","exam":"JEE Main","year":2025,"shift":null,"title":"t","durationMinutes":180,"sections":[]})"))
-                     .shift,
+        QCOMPARE(
+            PreviousPaper::fromJson(
+                parse(R"({"id":"p","exam":"JEE Main","year":2025,"shift":null,"title":"t","durationMinutes":180,"sections":[]})"))
+                .shift,
             QString());
-        QCOMPARE(Chapter::fromJson(parse(R"({"id":"c","subjectId":"s","name":"n"})")).difficulty, QStringLiteral("Moderate"));
+        QCOMPARE(Chapter::fromJson(parse(R"({"id":"c","subjectId":"s","name":"n"})")).difficulty,
+            QStringLiteral("Moderate"));
     }
 
     void totalQuestionsCountsEveryId()
     {
-        const MockTest test = MockTest::fromJson(parse(R"({"id":"m","title":"t","examType":"JEE Main","durationMinutes":180,
+        const MockTest test
+            = MockTest::fromJson(parse(R"({"id":"m","title":"t","examType":"JEE Main","durationMinutes":180,
             "sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["a","a","b"]},
                         {"subjectId":"maths","subjectName":"Maths","questionIds":["c"]}]})"));
         QCOMPARE(test.totalQuestions(), qint64(4));
         const PreviousPaper empty = PreviousPaper::fromJson(
             parse(R"({"id":"p","exam":"e","year":2024,"title":"t","durationMinutes":60,"sections":[]})"));
         QCOMPARE(empty.totalQuestions(), qint64(0));
-        QVERIFY_THROWS_EXCEPTION(FormatError, MockTest::fromJson(parse(
-            R"({"id":"m","title":"t","examType":"x","durationMinutes":180,"sections":[1]})")));
+        QVERIFY_THROWS_EXCEPTION(FormatError,
+            MockTest::fromJson(parse(R"({"id":"m","title":"t","examType":"x","durationMinutes":180,"sections":[1]})")));
     }
 
     void officialPaperUrlKeepsTheFileNameAsStored()
@@ -149,11 +159,13 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QDateTime>("expected");
-        QTest::newRow("plain date is local midnight") << "2026-03-01" << true << QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::LocalTime);
+        QTest::newRow("plain date is local midnight")
+            << "2026-03-01" << true << QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::LocalTime);
         QTest::newRow("utc") << "2026-03-01T10:15:00Z" << true << QDateTime(QDate(2026, 3, 1), QTime(10, 15), Qt::UTC);
-        QTest::newRow("offset") << "2026-03-01T10:15:00+05:30" << true << QDateTime(QDate(2026, 3, 1), QTime(4, 45), Qt::UTC);
-        QTest::newRow("local with millis") << "2026-03-01T10:15:00.250" << true
-                                           << QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0, 250), Qt::LocalTime);
+        QTest::newRow("offset") << "2026-03-01T10:15:00+05:30" << true
+                                << QDateTime(QDate(2026, 3, 1), QTime(4, 45), Qt::UTC);
+        QTest::newRow("local with millis")
+            << "2026-03-01T10:15:00.250" << true << QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0, 250), Qt::LocalTime);
         QTest::newRow("day first with slashes") << "01/03/2026" << false << QDateTime();
         QTest::newRow("impossible day") << "2026-02-30" << false << QDateTime();
     }
@@ -164,7 +176,9 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QDateTime, expected);
         const Json json = Json::parse(
-            QStringLiteral(R"({"id":"n","title":"t","summary":"s","content":"c","date":"%1","category":"k"})").arg(date).toStdString());
+            QStringLiteral(R"({"id":"n","title":"t","summary":"s","content":"c","date":"%1","category":"k"})")
+                .arg(date)
+                .toStdString());
         try {
             const NewsArticle article = NewsArticle::fromJson(json);
             QVERIFY(accepted);
@@ -179,37 +193,54 @@ private slots:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("question") << roundTrip<Question>(
-            R"({"correctIndex":2,"options":["a","b","c"],"text":"t","chapterId":"c","subjectId":"physics","id":"q","marks":3,"extra":1})")
-                                  << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a","b","c"],"correctIndex":2,"explanation":"","difficulty":"Moderate","marks":3.0,"negativeMarks":1.0})";
+        QTest::newRow("question")
+            << roundTrip<Question>(
+                   R"({"correctIndex":2,"options":["a","b","c"],"text":"t","chapterId":"c","subjectId":"physics","id":"q","marks":3,"extra":1})")
+            << R"({"id":"q","subjectId":"physics","chapterId":"c","text":"t","options":["a","b","c"],"correctIndex":2,"explanation":"","difficulty":"Moderate","marks":3.0,"negativeMarks":1.0})";
         QTest::newRow("chapter") << roundTrip<Chapter>(R"({"name":"n","id":"c","subjectId":"s"})")
                                  << R"({"id":"c","subjectId":"s","name":"n","questionCount":0,"difficulty":"Moderate"})";
         QTest::newRow("subject") << roundTrip<Subject>(R"({"name":"Physics","id":"physics"})")
                                  << R"({"id":"physics","name":"Physics","description":""})";
-        QTest::newRow("rank cut-off") << roundTrip<RankCutoff>(R"({"year":2025,"category":"General","marks":100,"percentile":90,"approxRank":100000})")
-                                      << R"({"year":2025,"category":"General","marks":100,"percentile":90.0,"approxRank":100000})";
+        QTest::newRow("rank cut-off")
+            << roundTrip<RankCutoff>(
+                   R"({"year":2025,"category":"General","marks":100,"percentile":90,"approxRank":100000})")
+            << R"({"year":2025,"category":"General","marks":100,"percentile":90.0,"approxRank":100000})";
         QTest::newRow("leaderboard") << roundTrip<LeaderboardEntry>(R"({"rank":1,"name":"A","score":250})")
                                      << R"({"rank":1,"name":"A","score":250.0,"isCurrentUser":false})";
-        QTest::newRow("college") << roundTrip<CollegeCutoff>(R"({"institute":"I","instituteType":"IIT","branch":"B","category":"EWS","closingRank":9})")
+        QTest::newRow("college") << roundTrip<CollegeCutoff>(
+            R"({"institute":"I","instituteType":"IIT","branch":"B","category":"EWS","closingRank":9})")
                                  << R"({"institute":"I","instituteType":"IIT","branch":"B","category":"EWS","closingRank":9})";
-        QTest::newRow("crash course") << roundTrip<CrashCourseDay>(R"({"day":3,"title":"t","subjectFocus":"Physics","tasks":["x"]})")
+        QTest::newRow("crash course") << roundTrip<CrashCourseDay>(
+            R"({"day":3,"title":"t","subjectFocus":"Physics","tasks":["x"]})")
                                       << R"({"day":3,"title":"t","subjectFocus":"Physics","tasks":["x"]})";
-        QTest::newRow("formula") << roundTrip<Formula>(R"({"id":"f","subjectId":"s","chapterName":"c","title":"t","expression":"e"})")
-                                 << R"({"id":"f","subjectId":"s","chapterName":"c","title":"t","expression":"e","description":""})";
-        QTest::newRow("note") << roundTrip<StudyNote>(R"({"id":"n","subjectId":"s","chapterId":"c","title":"t"})")
-                              << R"({"id":"n","subjectId":"s","chapterId":"c","title":"t","keyPoints":[],"content":"","availableOffline":true})";
-        QTest::newRow("other exam") << roundTrip<OtherExam>(R"({"id":"x","shortName":"S","fullName":"F","description":"D","conductingBody":"B"})")
+        QTest::newRow("formula")
+            << roundTrip<Formula>(R"({"id":"f","subjectId":"s","chapterName":"c","title":"t","expression":"e"})")
+            << R"({"id":"f","subjectId":"s","chapterName":"c","title":"t","expression":"e","description":""})";
+        QTest::newRow("note")
+            << roundTrip<StudyNote>(R"({"id":"n","subjectId":"s","chapterId":"c","title":"t"})")
+            << R"({"id":"n","subjectId":"s","chapterId":"c","title":"t","keyPoints":[],"content":"","availableOffline":true})";
+        QTest::newRow("other exam") << roundTrip<OtherExam>(
+            R"({"id":"x","shortName":"S","fullName":"F","description":"D","conductingBody":"B"})")
                                     << R"({"id":"x","shortName":"S","fullName":"F","description":"D","conductingBody":"B"})";
-        QTest::newRow("official paper") << roundTrip<OfficialPaper>(R"({"id":"o","exam":"e","session":"s","label":"l","docType":"d","fileName":"f.pdf"})")
-                                        << R"({"id":"o","exam":"e","session":"s","label":"l","docType":"d","fileName":"f.pdf"})";
-        QTest::newRow("paper") << roundTrip<PreviousPaper>(R"({"id":"p","exam":"e","year":2024,"title":"t","durationMinutes":60,"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["a"]}]})")
-                               << R"({"id":"p","exam":"e","year":2024,"shift":"","title":"t","durationMinutes":60,"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["a"]}]})";
-        QTest::newRow("mock test") << roundTrip<MockTest>(R"({"id":"m","title":"t","examType":"x","durationMinutes":180,"sections":[]})")
+        QTest::newRow("official paper")
+            << roundTrip<OfficialPaper>(
+                   R"({"id":"o","exam":"e","session":"s","label":"l","docType":"d","fileName":"f.pdf"})")
+            << R"({"id":"o","exam":"e","session":"s","label":"l","docType":"d","fileName":"f.pdf"})";
+        QTest::newRow("paper")
+            << roundTrip<PreviousPaper>(
+                   R"({"id":"p","exam":"e","year":2024,"title":"t","durationMinutes":60,"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["a"]}]})")
+            << R"({"id":"p","exam":"e","year":2024,"shift":"","title":"t","durationMinutes":60,"sections":[{"subjectId":"physics","subjectName":"Physics","questionIds":["a"]}]})";
+        QTest::newRow("mock test") << roundTrip<MockTest>(
+            R"({"id":"m","title":"t","examType":"x","durationMinutes":180,"sections":[]})")
                                    << R"({"id":"m","title":"t","examType":"x","durationMinutes":180,"sections":[]})";
-        QTest::newRow("news utc") << roundTrip<NewsArticle>(R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01T10:00:00Z","category":"k"})")
-                                  << R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01T10:00:00.000Z","category":"k"})";
-        QTest::newRow("news local") << roundTrip<NewsArticle>(R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01","category":"k"})")
-                                    << R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01T00:00:00.000","category":"k"})";
+        QTest::newRow("news utc")
+            << roundTrip<NewsArticle>(
+                   R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01T10:00:00Z","category":"k"})")
+            << R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01T10:00:00.000Z","category":"k"})";
+        QTest::newRow("news local")
+            << roundTrip<NewsArticle>(
+                   R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01","category":"k"})")
+            << R"({"id":"n","title":"t","summary":"s","content":"c","date":"2026-03-01T00:00:00.000","category":"k"})";
     }
 
     void toJsonWritesTheTableForm()

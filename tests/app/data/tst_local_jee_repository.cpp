@@ -88,8 +88,10 @@ private slots:
         QVERIFY(await(m_repository->getQuestions(QStringLiteral("physics"), QStringLiteral("math-lim")))->empty());
         QVERIFY(await(m_repository->getQuestions(QStringLiteral("physics"), QStringLiteral("nowhere")))->empty());
         // The file decides the subject, whatever the question itself says.
-        QVERIFY(idsOf(await(m_repository->getQuestions(QStringLiteral("maths")))).contains(QStringLiteral("in-wrong-file")));
-        QVERIFY(!idsOf(await(m_repository->getQuestions(QStringLiteral("physics")))).contains(QStringLiteral("in-wrong-file")));
+        QVERIFY(
+            idsOf(await(m_repository->getQuestions(QStringLiteral("maths")))).contains(QStringLiteral("in-wrong-file")));
+        QVERIFY(
+            !idsOf(await(m_repository->getQuestions(QStringLiteral("physics")))).contains(QStringLiteral("in-wrong-file")));
     }
 
     void unknownSubjectsReadNoFile_data()
@@ -135,7 +137,8 @@ private slots:
     void oneBrokenQuestionFileFailsTheLookup()
     {
         writeAll(dataFile(QStringLiteral("questions_chemistry.json")), "[1]");
-        QVERIFY(failsWith(m_repository->getQuestionsByIds({ QStringLiteral("a") }), QStringLiteral("questions_chemistry.json")));
+        QVERIFY(failsWith(
+            m_repository->getQuestionsByIds({ QStringLiteral("a") }), QStringLiteral("questions_chemistry.json")));
         // The physics list that had loaded stays cached.
         QVERIFY(QFile::remove(dataFile(QStringLiteral("questions_physics.json"))));
         QCOMPARE(await(m_repository->getQuestions(QStringLiteral("physics")))->size(), std::size_t(4));
@@ -143,7 +146,8 @@ private slots:
 
     void notesMatchChapterAndSubject()
     {
-        QCOMPARE(await(m_repository->getNotes(QStringLiteral("phy-kin"), QStringLiteral("physics")))->size(), std::size_t(1));
+        QCOMPARE(await(m_repository->getNotes(QStringLiteral("phy-kin"), QStringLiteral("physics")))->size(),
+            std::size_t(1));
         QVERIFY(await(m_repository->getNotes(QStringLiteral("phy-kin"), QStringLiteral("maths")))->empty());
     }
 

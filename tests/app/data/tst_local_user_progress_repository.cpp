@@ -94,14 +94,17 @@ private slots:
         const QString wholeScore = QStringLiteral(
             R"({"id":"r1","testId":"t","testTitle":"T","dateTaken":"2026-01-02T10:00:00.000","score":45,"totalMarks":300,)"
             R"("correctCount":5,"wrongCount":1,"unattempted":0,"timeTakenSeconds":60,"subjectWiseScore":{"maths":45},"percentile":90,"allIndiaRank":7})");
-        const QString realCount = QString(wholeScore).replace(QLatin1String("\"correctCount\":5"), QLatin1String("\"correctCount\":5.0"));
-        const QString utcDate = QString(wholeScore).replace(QLatin1String("2026-01-02T10:00:00.000"), QLatin1String("2026-01-03T10:00:00Z"));
+        const QString realCount
+            = QString(wholeScore).replace(QLatin1String("\"correctCount\":5"), QLatin1String("\"correctCount\":5.0"));
+        const QString utcDate
+            = QString(wholeScore).replace(QLatin1String("2026-01-02T10:00:00.000"), QLatin1String("2026-01-03T10:00:00Z"));
         const QStringList entries { wholeScore, realCount, QStringLiteral("not json"), QStringLiteral("[1]"), utcDate };
         m_store->setStringList(QStringLiteral("progress.test_results"), entries);
 
         const auto results = await(m_repository->getTestResults());
         QCOMPARE(results.size(), std::size_t(2));
-        QCOMPARE(results[0].dateTaken.dateTime.toMSecsSinceEpoch(), QDateTime(QDate(2026, 1, 3), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch());
+        QCOMPARE(results[0].dateTaken.dateTime.toMSecsSinceEpoch(),
+            QDateTime(QDate(2026, 1, 3), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch());
         QCOMPARE(results[1].score, 45.0);
         QCOMPARE(results[1].subjectWiseScore.front().second, 45.0);
 

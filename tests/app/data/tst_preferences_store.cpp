@@ -30,7 +30,8 @@ private slots:
             QVERIFY(!store.getString(QStringLiteral("progress.display_name")));
             store.setString(QStringLiteral("progress.display_name"), QStringLiteral("Meera"));
             store.setBool(QStringLiteral("progress.dark_mode"), true);
-            store.setStringList(QStringLiteral("progress.revised_chapter_ids"), { QStringLiteral("a"), QStringLiteral("b") });
+            store.setStringList(
+                QStringLiteral("progress.revised_chapter_ids"), { QStringLiteral("a"), QStringLiteral("b") });
             // Read back at once, before the disk has it.
             QCOMPARE(store.getString(QStringLiteral("progress.display_name")), QStringLiteral("Meera"));
             store.waitForWrites();
@@ -75,7 +76,8 @@ private slots:
             QVERIFY(failsWith(store.open(), QStringLiteral("not valid JSON")));
             QVERIFY(failsWith(store.open(), QStringLiteral("not valid JSON")));
             QVERIFY_THROWS_EXCEPTION(PreferencesError, store.getString(QStringLiteral("progress.display_name")));
-            QVERIFY_THROWS_EXCEPTION(PreferencesError, store.setString(QStringLiteral("progress.display_name"), QStringLiteral("x")));
+            QVERIFY_THROWS_EXCEPTION(
+                PreferencesError, store.setString(QStringLiteral("progress.display_name"), QStringLiteral("x")));
             store.waitForWrites();
         }
         QCOMPARE(readAll(path()), corrupt);
@@ -94,7 +96,8 @@ private slots:
         }
         const QJsonObject written = fileObject();
         QCOMPARE(written.value(QStringLiteral("other.key")).toInt(), 5);
-        QCOMPARE(written.value(QStringLiteral("kalvapp.custom")).toObject().value(QStringLiteral("a")).toArray().size(), 2);
+        QCOMPARE(
+            written.value(QStringLiteral("kalvapp.custom")).toObject().value(QStringLiteral("a")).toArray().size(), 2);
         QCOMPARE(written.value(QStringLiteral("kalvapp.mixed")).toArray().size(), 2);
         QCOMPARE(written.value(QStringLiteral("kalvapp.name")).toString(), QStringLiteral("x"));
         QCOMPARE(written.value(QStringLiteral("kalvapp.flag")).toBool(true), false);

@@ -28,10 +28,12 @@ class ShippedDataTest : public QObject {
         for (const TestSection& section : sections) {
             QVERIFY2(subjectIds().contains(section.subjectId), qPrintable(testId));
             if (perSubject > 0)
-                QVERIFY2(section.questionIds.size() == perSubject, qPrintable(testId + QLatin1Char(' ') + section.subjectId));
+                QVERIFY2(section.questionIds.size() == perSubject,
+                    qPrintable(testId + QLatin1Char(' ') + section.subjectId));
             for (const QString& id : section.questionIds) {
                 QVERIFY2(m_questions.contains(id), qPrintable(testId + QStringLiteral(": unknown question ") + id));
-                QVERIFY2(m_questions.value(id).subjectId == section.subjectId, qPrintable(testId + QStringLiteral(": ") + id));
+                QVERIFY2(m_questions.value(id).subjectId == section.subjectId,
+                    qPrintable(testId + QStringLiteral(": ") + id));
             }
         }
     }
@@ -137,7 +139,8 @@ private slots:
         for (const Chapter& chapter : std::as_const(m_chapters)) {
             const auto notes = await(m_repository->getNotes(chapter.id, chapter.subjectId));
             QVERIFY2(notes->size() == 1, qPrintable(chapter.id));
-            QVERIFY2(notes->front().keyPoints.size() >= 5 && notes->front().keyPoints.size() <= 10, qPrintable(chapter.id));
+            QVERIFY2(
+                notes->front().keyPoints.size() >= 5 && notes->front().keyPoints.size() <= 10, qPrintable(chapter.id));
             QVERIFY2(!notes->front().content.isEmpty(), qPrintable(chapter.id));
         }
 
@@ -148,7 +151,8 @@ private slots:
         QVERIFY(formulas->size() >= 200);
         QSet<QString> formulaIds;
         for (const Formula& formula : *formulas) {
-            QVERIFY2(chapterNames.contains(formula.subjectId + QLatin1Char('/') + formula.chapterName), qPrintable(formula.id));
+            QVERIFY2(chapterNames.contains(formula.subjectId + QLatin1Char('/') + formula.chapterName),
+                qPrintable(formula.id));
             formulaIds.insert(formula.id);
         }
         QCOMPARE(int(formulaIds.size()), int(formulas->size()));
@@ -191,7 +195,8 @@ private slots:
     {
         const auto colleges = await(m_repository->getCollegeCutoffs());
         QVERIFY(colleges->size() >= 250);
-        QVERIFY(std::any_of(colleges->begin(), colleges->end(), [](const CollegeCutoff& c) { return c.instituteType == QLatin1String("IIT"); }));
+        QVERIFY(std::any_of(colleges->begin(), colleges->end(),
+            [](const CollegeCutoff& c) { return c.instituteType == QLatin1String("IIT"); }));
 
         static const QRegularExpression urlSafe(QStringLiteral("^[a-z0-9][a-z0-9._-]*\\.pdf$"));
         for (const OfficialPaper& paper : *await(m_repository->getOfficialPapers()))
@@ -201,13 +206,16 @@ private slots:
         QVERIFY(await(m_repository->getOtherExams())->size() >= 10);
         const auto leaderboard = await(m_repository->getLeaderboard());
         QCOMPARE(int(leaderboard->size()), 15);
-        QVERIFY(std::none_of(leaderboard->begin(), leaderboard->end(), [](const LeaderboardEntry& e) { return e.isCurrentUser; }));
+        QVERIFY(std::none_of(
+            leaderboard->begin(), leaderboard->end(), [](const LeaderboardEntry& e) { return e.isCurrentUser; }));
     }
 
     void dashboardPictures()
     {
         for (const char* name : { "daily_auto_card.jpg", "papers_card.jpg", "predictors_card.jpg", "hero_banner.jpg" })
-            QVERIFY2(readAll(sourceDir() + QStringLiteral("/assets/images/") + QLatin1String(name)).startsWith("\xFF\xD8"), name);
+            QVERIFY2(
+                readAll(sourceDir() + QStringLiteral("/assets/images/") + QLatin1String(name)).startsWith("\xFF\xD8"),
+                name);
     }
 };
 

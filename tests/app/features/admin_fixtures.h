@@ -34,9 +34,11 @@ struct Viewer {
 inline void acceptLogin(TestSupport::LoopbackHttpServer& server, const QString& role = QStringLiteral("superadmin"))
 {
     server.route("POST", "/api/auth/login",
-        TestSupport::CannedReply::json(200, QStringLiteral(R"({"email":"root@example.com","display_name":"Sam Super","is_admin":true,"role":"%1","disabled_features":[],"token":"tok-1"})")
-                                                .arg(role)
-                                                .toUtf8()));
+        TestSupport::CannedReply::json(200,
+            QStringLiteral(
+                R"({"email":"root@example.com","display_name":"Sam Super","is_admin":true,"role":"%1","disabled_features":[],"token":"tok-1"})")
+                .arg(role)
+                .toUtf8()));
 }
 
 // The administrator's list as the service sends it: verified students, except those in `unverified`.
@@ -45,8 +47,8 @@ inline QByteArray accountsJson(const QStringList& emails, const QStringList& unv
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const QString& email : emails) {
         list.push_back({ { "email", email.toStdString() }, { "display_name", "Some One" }, { "is_admin", false },
-            { "role", "student" }, { "is_verified", !unverified.contains(email) }, { "created_at", "2026-03-05T10:00:00Z" },
-            { "disabled_features", nlohmann::ordered_json::array() } });
+            { "role", "student" }, { "is_verified", !unverified.contains(email) },
+            { "created_at", "2026-03-05T10:00:00Z" }, { "disabled_features", nlohmann::ordered_json::array() } });
     }
     return QByteArray::fromStdString(list.dump());
 }

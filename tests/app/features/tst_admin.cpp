@@ -1,4 +1,5 @@
 #include "admin_fixtures.h"
+#include "broken_outbox.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
 #include "core/navigation/navigation.h"
@@ -15,12 +16,11 @@
 #include "memory_secret_store.h"
 #include "scene_search.h"
 #include "service_harness.h"
-#include "broken_outbox.h"
 #include "test_support.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QLocale>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -57,12 +57,19 @@ struct Cast {
             return false;
         rootToken = service.createAdmin(rootEmail, QStringLiteral("superadmin"), rootPassword);
         const QString ada = service.createAdmin(adaEmail, QStringLiteral("admin"), adaPassword);
-        const QString student = service.registerAndVerify(studentEmail, QStringLiteral("student-pass"), QStringLiteral("Stu Dent"));
-        const int features = service.patch("/api/auth/admin/users/student%40example.com/features",
-            { { "disabled_features", json::array({ "mock_tests", "weekly_tests", "crash_course" }) } },
-            rootToken).status;
-        const int pending = service.post("/api/auth/register",
-            { { "email", pendingEmail.toStdString() }, { "password", "pending-pass" }, { "display_name", "Pen Ding" } }).status;
+        const QString student
+            = service.registerAndVerify(studentEmail, QStringLiteral("student-pass"), QStringLiteral("Stu Dent"));
+        const int features
+            = service
+                  .patch("/api/auth/admin/users/student%40example.com/features",
+                      { { "disabled_features", json::array({ "mock_tests", "weekly_tests", "crash_course" }) } },
+                      rootToken)
+                  .status;
+        const int pending = service
+                                .post("/api/auth/register",
+                                    { { "email", pendingEmail.toStdString() }, { "password", "pending-pass" },
+                                        { "display_name", "Pen Ding" } })
+                                .status;
         return !rootToken.isEmpty() && !ada.isEmpty() && !student.isEmpty() && features == 200 && pending == 201;
     }
 
@@ -142,7 +149,10 @@ class AdminTest : public QObject {
     QString preferencesFile() const { return m_appDir.path() + QStringLiteral("/prefs.json"); }
 
     template <typename T = QQuickItem>
-    T* find(QObject* in, const QString& name) { return findInScene<T>(in, name); }
+    T* find(QObject* in, const QString& name)
+    {
+        return findInScene<T>(in, name);
+    }
 
     QQuickItem* stack() { return find(m_view->rootObject(), QStringLiteral("pageStack")); }
     QQuickItem* top() { return stack()->property("currentItem").value<QQuickItem*>(); }
@@ -196,7 +206,8 @@ class AdminTest : public QObject {
                 return nullptr;
         }
         QQuickItem* shell = nullptr;
-        if (!QTest::qWaitFor([&] { return (shell = find(m_view->rootObject(), QStringLiteral("homeShell"))) != nullptr; }, 10000))
+        if (!QTest::qWaitFor(
+                [&] { return (shell = find(m_view->rootObject(), QStringLiteral("homeShell"))) != nullptr; }, 10000))
             return nullptr;
         // Each test starts from a fresh screen over the shell.
         if (top() != shell) {
@@ -212,7 +223,10 @@ class AdminTest : public QObject {
         // Taps land where the page will be only once it has slid in.
         if (!QTest::qWaitFor([&] { return !stack()->property("busy").toBool(); }))
             return nullptr;
-        if (!QTest::qWaitFor([&] { QQuickItem* list = find(screen, QStringLiteral("usersList")); return list && list->isVisible(); }))
+        if (!QTest::qWaitFor([&] {
+                QQuickItem* list = find(screen, QStringLiteral("usersList"));
+                return list && list->isVisible();
+            }))
             return nullptr;
         return screen;
     }
@@ -228,8 +242,8 @@ private slots:
         copyFixtureAssets(m_appDir.path());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_appDir.path(), preferencesFile() });
-        auto* app = new AuthProvider(std::make_unique<AuthApiClient>(m_cast.origin()), PreferencesStore::forFile(preferencesFile()),
-            std::make_shared<MemorySecretStore>(), qApp);
+        auto* app = new AuthProvider(std::make_unique<AuthApiClient>(m_cast.origin()),
+            PreferencesStore::forFile(preferencesFile()), std::make_shared<MemorySecretStore>(), qApp);
         AuthProvider::setInstance(app);
         await(app->login(rootEmail, rootPassword));
     }
@@ -244,16 +258,24 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("two words") << "Ada Lovelace" << "AL";
-        QTest::newRow("one word") << "ada" << "A";
-        QTest::newRow("three words give two letters") << "Ada Lovelace King" << "AL";
-        QTest::newRow("tabs and runs of spaces") << "\t Ada \t\t  lovelace  " << "AL";
-        QTest::newRow("lower case goes up") << "stu dent" << "SD";
-        QTest::newRow("only spaces") << "  " << "?";
-        QTest::newRow("empty") << "" << "?";
+        QTest::newRow("two words") << "Ada Lovelace"
+                                   << "AL";
+        QTest::newRow("one word") << "ada"
+                                  << "A";
+        QTest::newRow("three words give two letters") << "Ada Lovelace King"
+                                                      << "AL";
+        QTest::newRow("tabs and runs of spaces") << "\t Ada \t\t  lovelace  "
+                                                 << "AL";
+        QTest::newRow("lower case goes up") << "stu dent"
+                                            << "SD";
+        QTest::newRow("only spaces") << "  "
+                                     << "?";
+        QTest::newRow("empty") << ""
+                               << "?";
         QTest::newRow("line breaks and no-break spaces") << QStringLiteral("\u00A0asha\n\nkumar\u2003rao") << "AK";
         QTest::newRow("accented letters") << QStringLiteral("émile ñandú") << QStringLiteral("ÉÑ");
-        QTest::newRow("a letter beyond the basic plane") << QStringLiteral("\U0001D49Cda Lovelace") << QStringLiteral("\U0001D49CL");
+        QTest::newRow("a letter beyond the basic plane")
+            << QStringLiteral("\U0001D49Cda Lovelace") << QStringLiteral("\U0001D49CL");
     }
 
     void initials()
@@ -267,20 +289,26 @@ private slots:
     {
         QTest::addColumn<QString>("createdAt");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("UTC, afternoon in India") << "2026-03-05T10:37:00Z" << "5 Mar 2026, 4:07 PM";
-        QTest::newRow("UTC evening is the next day") << "2026-03-05T18:45:00Z" << "6 Mar 2026, 12:15 AM";
-        QTest::newRow("an offset") << "2026-03-05T09:00:00+02:00" << "5 Mar 2026, 12:30 PM";
-        QTest::newRow("no zone is local time") << "2026-12-25T09:05:00" << "25 Dec 2026, 9:05 AM";
-        QTest::newRow("noon") << "2026-01-01T12:00:00" << "1 Jan 2026, 12:00 PM";
-        QTest::newRow("seconds are cut, not rounded") << "2026-03-05T10:37:59.999Z" << "5 Mar 2026, 4:07 PM";
+        QTest::newRow("UTC, afternoon in India") << "2026-03-05T10:37:00Z"
+                                                 << "5 Mar 2026, 4:07 PM";
+        QTest::newRow("UTC evening is the next day") << "2026-03-05T18:45:00Z"
+                                                     << "6 Mar 2026, 12:15 AM";
+        QTest::newRow("an offset") << "2026-03-05T09:00:00+02:00"
+                                   << "5 Mar 2026, 12:30 PM";
+        QTest::newRow("no zone is local time") << "2026-12-25T09:05:00"
+                                               << "25 Dec 2026, 9:05 AM";
+        QTest::newRow("noon") << "2026-01-01T12:00:00"
+                              << "1 Jan 2026, 12:00 PM";
+        QTest::newRow("seconds are cut, not rounded") << "2026-03-05T10:37:59.999Z"
+                                                      << "5 Mar 2026, 4:07 PM";
     }
 
     void createdText()
     {
         QFETCH(QString, createdAt);
         QFETCH(QString, shown);
-        const json record = { { "email", "a@example.com" }, { "display_name", "A" }, { "is_admin", false }, { "is_verified", true },
-            { "created_at", createdAt.toStdString() } };
+        const json record = { { "email", "a@example.com" }, { "display_name", "A" }, { "is_admin", false },
+            { "is_verified", true }, { "created_at", createdAt.toStdString() } };
         const AdminAccount account(RegisteredUser::fromJson(record));
         // The machine's own language does not reach the month names.
         const QLocale before;
@@ -299,11 +327,15 @@ private slots:
         QTest::addColumn<QStringList>("tags");
         QTest::addColumn<QString>("avatar");
         const QString verified = QStringLiteral("Verified #1fa35e");
-        QTest::newRow("superadmin") << rootEmail << "SS" << "SUPERADMIN" << QStringList { verified } << "#ff8a00";
-        QTest::newRow("admin") << adaEmail << "AA" << "ADMIN" << QStringList { verified } << "#ff8a00";
+        QTest::newRow("superadmin") << rootEmail << "SS"
+                                    << "SUPERADMIN" << QStringList { verified } << "#ff8a00";
+        QTest::newRow("admin") << adaEmail << "AA"
+                               << "ADMIN" << QStringList { verified } << "#ff8a00";
         QTest::newRow("student with three sections off")
-            << studentEmail << "SD" << "" << QStringList { verified, "3 disabled #e5484d" } << "#1a3c8e";
-        QTest::newRow("unverified") << pendingEmail << "PD" << "" << QStringList { "Unverified #f2b705" } << "#1a3c8e";
+            << studentEmail << "SD"
+            << "" << QStringList { verified, "3 disabled #e5484d" } << "#1a3c8e";
+        QTest::newRow("unverified") << pendingEmail << "PD"
+                                    << "" << QStringList { "Unverified #f2b705" } << "#1a3c8e";
     }
 
     void cards()
@@ -359,11 +391,13 @@ private slots:
         QTest::addColumn<QString>("countText");
         const QString generic = QStringLiteral("Could not load registered users.");
         QTest::newRow("no accounts") << 200 << QByteArray("[]") << false << QString() << "0 account(s) registered";
-        QTest::newRow("refused with a detail") << 403 << QByteArray(R"({"detail":"Only administrators can do this."})") << false
-                                               << "Only administrators can do this." << QString();
-        QTest::newRow("error page without a detail") << 500 << QByteArray("<html></html>") << false << "Something went wrong." << QString();
+        QTest::newRow("refused with a detail") << 403 << QByteArray(R"({"detail":"Only administrators can do this."})")
+                                               << false << "Only administrators can do this." << QString();
+        QTest::newRow("error page without a detail")
+            << 500 << QByteArray("<html></html>") << false << "Something went wrong." << QString();
         QTest::newRow("blank detail") << 403 << QByteArray(R"({"detail":"  "})") << false << generic << QString();
-        QTest::newRow("a record without its fields") << 200 << QByteArray(R"([{"email":"a@example.com"}])") << false << generic << QString();
+        QTest::newRow("a record without its fields")
+            << 200 << QByteArray(R"([{"email":"a@example.com"}])") << false << generic << QString();
         QTest::newRow("an object, not a list") << 200 << QByteArray(R"({"users":[]})") << false << generic << QString();
         QTest::newRow("service gone") << 200 << QByteArray("[]") << true
                                       << "Could not reach the server. Check your connection and try again." << QString();
@@ -404,7 +438,8 @@ private slots:
         RegisteredUsersModel users(viewer.provider);
 
         // A failure, then Retry.
-        replies = { CannedReply::json(500, R"({"detail":"Try later."})"), CannedReply::json(200, accountsJson({ "a@example.com" })) };
+        replies = { CannedReply::json(500, R"({"detail":"Try later."})"),
+            CannedReply::json(200, accountsJson({ "a@example.com" })) };
         await(users.refresh());
         QCOMPARE(users.errorText(), QStringLiteral("Try later."));
         QCoro::Task<void> retry = users.refresh();
@@ -415,7 +450,8 @@ private slots:
 
         // A slow answer that a refresh overtook does not come back over the newer list.
         served = 0;
-        replies = { CannedReply { 200, accountsJson({ "old1@example.com", "old2@example.com", "old3@example.com" }), "application/json", {}, 400 },
+        replies = { CannedReply { 200, accountsJson({ "old1@example.com", "old2@example.com", "old3@example.com" }),
+                        "application/json", {}, 400 },
             CannedReply::json(200, accountsJson({ "new@example.com" })) };
         QCoro::Task<void> first = users.refresh();
         QVERIFY(server.waitForRequests(3)); // login, the failure, the retry were before
@@ -440,19 +476,30 @@ private slots:
         const AdminAction::Action role = AdminAction::ChangeRole;
         const QString other = QStringLiteral("someone@example.com");
 
-        QTest::newRow("superadmin, verified student") << true << made(other, "student", true) << Actions { reset, features, role } << "Currently: Student";
-        QTest::newRow("superadmin, unverified student") << true << made(other, "student", false) << Actions { reset, verify, features, role } << "Currently: Student";
-        QTest::newRow("superadmin, verified admin") << true << made(other, "admin", true) << Actions { reset, role } << "Currently: Admin";
-        QTest::newRow("superadmin, unverified admin") << true << made(other, "admin", false) << Actions { reset, verify, role } << "Currently: Admin";
-        QTest::newRow("superadmin, another superadmin") << true << made(other, "superadmin", true) << Actions { reset, role } << "Currently: Superadmin";
-        QTest::newRow("superadmin, unverified superadmin") << true << made(other, "superadmin", false) << Actions { reset, verify, role } << "Currently: Superadmin";
+        QTest::newRow("superadmin, verified student")
+            << true << made(other, "student", true) << Actions { reset, features, role } << "Currently: Student";
+        QTest::newRow("superadmin, unverified student")
+            << true << made(other, "student", false) << Actions { reset, verify, features, role }
+            << "Currently: Student";
+        QTest::newRow("superadmin, verified admin")
+            << true << made(other, "admin", true) << Actions { reset, role } << "Currently: Admin";
+        QTest::newRow("superadmin, unverified admin")
+            << true << made(other, "admin", false) << Actions { reset, verify, role } << "Currently: Admin";
+        QTest::newRow("superadmin, another superadmin")
+            << true << made(other, "superadmin", true) << Actions { reset, role } << "Currently: Superadmin";
+        QTest::newRow("superadmin, unverified superadmin")
+            << true << made(other, "superadmin", false) << Actions { reset, verify, role } << "Currently: Superadmin";
         QTest::newRow("superadmin, own card") << true << made(rootEmail, "superadmin", true) << Actions { reset } << "";
-        QTest::newRow("superadmin, own address in other case") << true << made("ROOT@example.com", "superadmin", true) << Actions { reset, role } << "Currently: Superadmin";
-        QTest::newRow("superadmin, a role the app does not know") << true << made(other, "moderator", true) << Actions { reset, role } << "Currently: moderator";
+        QTest::newRow("superadmin, own address in other case") << true << made("ROOT@example.com", "superadmin", true)
+                                                               << Actions { reset, role } << "Currently: Superadmin";
+        QTest::newRow("superadmin, a role the app does not know")
+            << true << made(other, "moderator", true) << Actions { reset, role } << "Currently: moderator";
         QTest::newRow("admin, verified student") << false << made(other, "student", true) << Actions { reset } << "";
-        QTest::newRow("admin, unverified student") << false << made(other, "student", false) << Actions { reset, verify } << "";
+        QTest::newRow("admin, unverified student")
+            << false << made(other, "student", false) << Actions { reset, verify } << "";
         QTest::newRow("admin, verified admin") << false << made(other, "admin", true) << Actions { reset } << "";
-        QTest::newRow("admin, unverified superadmin") << false << made(other, "superadmin", false) << Actions { reset, verify } << "";
+        QTest::newRow("admin, unverified superadmin")
+            << false << made(other, "superadmin", false) << Actions { reset, verify } << "";
         QTest::newRow("admin, own card") << false << made(adaEmail, "admin", true) << Actions { reset } << "";
     }
 
@@ -480,9 +527,12 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: the sheet stays open
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("mails");
-        QTest::newRow("code sent") << studentEmail << false << "Reset code sent to student@example.com." << QString() << 1;
-        QTest::newRow("mail not sent") << studentEmail << true << "Couldn't send the email right now — try again shortly." << QString() << 0;
-        QTest::newRow("unknown account") << "ghost@example.com" << false << QString() << "No account is registered with this email." << 0;
+        QTest::newRow("code sent") << studentEmail << false << "Reset code sent to student@example.com." << QString()
+                                   << 1;
+        QTest::newRow("mail not sent") << studentEmail << true
+                                       << "Couldn't send the email right now — try again shortly." << QString() << 0;
+        QTest::newRow("unknown account") << "ghost@example.com" << false << QString()
+                                         << "No account is registered with this email." << 0;
     }
 
     void resetPassword()
@@ -503,7 +553,9 @@ private slots:
         UserActionsModel actions(ada.provider);
         actions.setAccount(made(email, "student", true));
         QCOMPARE(actions.resetQuestion(),
-            QStringLiteral("Sends a password-reset code to %1. They'll use it to set a new password themselves — you won't see or set it.").arg(email));
+            QStringLiteral("Sends a password-reset code to %1. They'll use it to set a new password themselves — you "
+                           "won't see or set it.")
+                .arg(email));
         QSignalSpy closed(&actions, &UserActionsModel::closeRequested);
         QSignalSpy shown(AppMessages::instance(), &AppMessages::shown);
         QCoro::Task<void> resetting = actions.resetPassword();
@@ -574,8 +626,10 @@ private slots:
         QTest::addColumn<QString>("roleAfter");
         QTest::newRow("unchanged choice") << true << studentEmail << "student" << 0 << QString() << "student";
         QTest::newRow("changed") << true << studentEmail << "admin" << 1 << QString() << "admin";
-        QTest::newRow("an admin is refused") << false << studentEmail << "admin" << -1 << "Only a superadmin can do this." << "student";
-        QTest::newRow("own role is refused") << true << rootEmail << "admin" << -1 << "You cannot change your own role." << "superadmin";
+        QTest::newRow("an admin is refused") << false << studentEmail << "admin" << -1 << "Only a superadmin can do this."
+                                             << "student";
+        QTest::newRow("own role is refused") << true << rootEmail << "admin" << -1 << "You cannot change your own role."
+                                             << "superadmin";
     }
 
     void changeRole()
@@ -624,13 +678,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps"); // +key turns a section on, -key off
         QTest::addColumn<QStringList>("disabled");
-        QTest::newRow("on takes the key out") << QStringList { "+weekly_tests" } << QStringList { "mock_tests", "crash_course" };
-        QTest::newRow("off puts it at the end") << QStringList { "-previous_papers" }
-                                                << QStringList { "mock_tests", "weekly_tests", "crash_course", "previous_papers" };
-        QTest::newRow("on and off again moves it to the end") << QStringList { "+mock_tests", "-mock_tests" }
-                                                              << QStringList { "weekly_tests", "crash_course", "mock_tests" };
-        QTest::newRow("off twice keeps it once") << QStringList { "-previous_papers", "-previous_papers", "-mock_tests" }
-                                                 << QStringList { "mock_tests", "weekly_tests", "crash_course", "previous_papers" };
+        QTest::newRow("on takes the key out")
+            << QStringList { "+weekly_tests" } << QStringList { "mock_tests", "crash_course" };
+        QTest::newRow("off puts it at the end")
+            << QStringList { "-previous_papers" }
+            << QStringList { "mock_tests", "weekly_tests", "crash_course", "previous_papers" };
+        QTest::newRow("on and off again moves it to the end") << QStringList { "+mock_tests",
+            "-mock_tests" } << QStringList { "weekly_tests", "crash_course", "mock_tests" };
+        QTest::newRow("off twice keeps it once") << QStringList { "-previous_papers", "-previous_papers",
+            "-mock_tests" } << QStringList { "mock_tests", "weekly_tests", "crash_course", "previous_papers" };
         QTest::newRow("all on") << QStringList { "+crash_course", "+mock_tests", "+weekly_tests" } << QStringList {};
     }
 
@@ -675,8 +731,11 @@ private slots:
     {
         Cast cast;
         QVERIFY2(cast.setUp(), qPrintable(cast.service.errorText()));
-        QCOMPARE(cast.service.patch("/api/auth/admin/users/student%40example.com/features",
-                     { { "disabled_features", { "legacy_notes", "mock_tests" } } }, cast.rootToken).status, 200);
+        QCOMPARE(cast.service
+                     .patch("/api/auth/admin/users/student%40example.com/features",
+                         { { "disabled_features", { "legacy_notes", "mock_tests" } } }, cast.rootToken)
+                     .status,
+            200);
         Viewer root(cast.origin(), rootEmail, rootPassword);
         FeatureTogglesModel toggles(root.provider);
         toggles.setAccount(listed(root.provider, studentEmail));
@@ -695,7 +754,8 @@ private slots:
         LoopbackHttpServer server;
         acceptLogin(server);
         server.route("GET", "/api/auth/admin/toggleable-features",
-            CannedReply { 200, R"({"mock_tests":"Mock Tests","night_mode":"Night Mode","weekly_tests":"Weekly Test"})", "application/json", {}, 500 });
+            CannedReply { 200, R"({"mock_tests":"Mock Tests","night_mode":"Night Mode","weekly_tests":"Weekly Test"})",
+                "application/json", {}, 500 });
         server.route("PATCH", "/api/auth/admin/users/s%40example.com/features", CannedReply::json(200, "{}"));
         Viewer viewer(server.origin(), rootEmail, rootPassword);
         FeatureTogglesModel toggles(viewer.provider);
@@ -761,8 +821,10 @@ private slots:
         const int listRequests = m_cast.requests("GET /api/auth/admin/users ");
         click(card(screen, pendingEmail));
         QObject* sheet = openedSheet("userActionsSheet");
-        QCOMPARE(find(sheet->property("contentItem").value<QQuickItem*>(), "sheetEmail")->property("text").toString(), pendingEmail);
-        QCOMPARE(visibleActionRows(sheet), (QStringList { "resetPassword", "verifyAccount", "featureToggles", "changeRole" }));
+        QCOMPARE(find(sheet->property("contentItem").value<QQuickItem*>(), "sheetEmail")->property("text").toString(),
+            pendingEmail);
+        QCOMPARE(visibleActionRows(sheet),
+            (QStringList { "resetPassword", "verifyAccount", "featureToggles", "changeRole" }));
         // Dismissed, the sheet leaves the list as it was.
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("visible").toBool());
@@ -789,7 +851,8 @@ private slots:
         click(find(content, "action_resetPassword"));
         QObject* dialog = find<QObject>(sheet, "resetPasswordDialog");
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QVERIFY(find<QObject>(m_view->rootObject(), "resetPasswordQuestion")->property("text").toString().contains(studentEmail));
+        QVERIFY(
+            find<QObject>(m_view->rootObject(), "resetPasswordQuestion")->property("text").toString().contains(studentEmail));
         click(find(m_view->rootObject(), "resetCancelButton"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(sheet->property("opened").toBool());

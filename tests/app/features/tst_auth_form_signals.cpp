@@ -28,14 +28,16 @@ namespace {
 // An account holder and a learner's progress over a temporary folder, talking to `origin`.
 struct Installation {
     QTemporaryDir dir;
-    std::shared_ptr<PreferencesStore> progressStore = PreferencesStore::forFile(dir.path() + QStringLiteral("/progress.json"));
+    std::shared_ptr<PreferencesStore> progressStore
+        = PreferencesStore::forFile(dir.path() + QStringLiteral("/progress.json"));
     LocalUserProgressRepository repository { progressStore };
     UserProgressProvider progress { repository };
     AuthProvider auth;
 
     explicit Installation(const QString& origin)
         : auth(std::make_unique<AuthApiClient>(origin),
-            PreferencesStore::forFile(dir.path() + QStringLiteral("/session.json")), std::make_shared<MemorySecretStore>())
+            PreferencesStore::forFile(dir.path() + QStringLiteral("/session.json")),
+            std::make_shared<MemorySecretStore>())
     {
     }
     ~Installation() { progressStore->waitForWrites(); }
@@ -64,7 +66,8 @@ std::map<QByteArray, std::unique_ptr<QSignalSpy>> spyOnNotifiers(QObject* object
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaMethod notify = meta->property(i).notifySignal();
         if (notify.isValid() && !spies.count(notify.name()))
-            spies[notify.name()] = std::make_unique<QSignalSpy>(object, (QByteArray("2") + notify.methodSignature()).constData());
+            spies[notify.name()]
+                = std::make_unique<QSignalSpy>(object, (QByteArray("2") + notify.methodSignature()).constData());
     }
     return spies;
 }
@@ -105,25 +108,26 @@ private slots:
         QTest::newRow("signup name") << "signup" << QByteArray("name") << QVariant("Asha") << "nameChanged";
         QTest::newRow("signup email") << "signup" << QByteArray("email") << QVariant("a@b.in") << "emailChanged";
         QTest::newRow("signup password") << "signup" << QByteArray("password") << QVariant("pw") << "passwordChanged";
-        QTest::newRow("signup confirmation") << "signup" << QByteArray("confirmation") << QVariant("pw")
-                                             << "confirmationChanged";
+        QTest::newRow("signup confirmation")
+            << "signup" << QByteArray("confirmation") << QVariant("pw") << "confirmationChanged";
         QTest::newRow("signup obscured") << "signup" << QByteArray("obscured") << QVariant(false) << "obscuredChanged";
         QTest::newRow("verify email") << "verify" << QByteArray("email") << QVariant("a@b.in") << "emailChanged";
         QTest::newRow("verify code") << "verify" << QByteArray("code") << QVariant("123") << "codeChanged";
-        QTest::newRow("verify email sent") << "verify" << QByteArray("emailSent") << QVariant(false) << "emailSentChanged";
+        QTest::newRow("verify email sent")
+            << "verify" << QByteArray("emailSent") << QVariant(false) << "emailSentChanged";
         QTest::newRow("forgot email") << "forgot" << QByteArray("email") << QVariant("a@b.in") << "emailChanged";
         QTest::newRow("reset email") << "reset" << QByteArray("email") << QVariant("a@b.in") << "emailChanged";
         QTest::newRow("reset email sent") << "reset" << QByteArray("emailSent") << QVariant(false) << "emailSentChanged";
         QTest::newRow("reset code") << "reset" << QByteArray("code") << QVariant("123") << "codeChanged";
-        QTest::newRow("reset new password") << "reset" << QByteArray("newPassword") << QVariant("pw")
-                                            << "newPasswordChanged";
-        QTest::newRow("reset confirmation") << "reset" << QByteArray("confirmation") << QVariant("pw")
-                                            << "confirmationChanged";
+        QTest::newRow("reset new password")
+            << "reset" << QByteArray("newPassword") << QVariant("pw") << "newPasswordChanged";
+        QTest::newRow("reset confirmation")
+            << "reset" << QByteArray("confirmation") << QVariant("pw") << "confirmationChanged";
         QTest::newRow("change current") << "change" << QByteArray("currentPassword") << QVariant("pw")
                                         << "currentPasswordChanged";
         QTest::newRow("change new") << "change" << QByteArray("newPassword") << QVariant("pw") << "newPasswordChanged";
-        QTest::newRow("change confirmation") << "change" << QByteArray("confirmation") << QVariant("pw")
-                                             << "confirmationChanged";
+        QTest::newRow("change confirmation")
+            << "change" << QByteArray("confirmation") << QVariant("pw") << "confirmationChanged";
     }
 
     void aFieldNotifiesOnlyItself()

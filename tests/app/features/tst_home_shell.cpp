@@ -27,7 +27,10 @@ class HomeShellTest : public QObject {
     QString preferencesFile() const { return m_dir.path() + QStringLiteral("/prefs.json"); }
 
     template <typename T = QQuickItem>
-    T* find(QObject* in, const QString& name) { return findInScene<T>(in, name); }
+    T* find(QObject* in, const QString& name)
+    {
+        return findInScene<T>(in, name);
+    }
 
     void click(QObject* button)
     {
@@ -51,8 +54,9 @@ private slots:
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), preferencesFile() });
         // Nothing is stored, so the restore never reaches the (closed) loopback port.
-        AuthProvider::setInstance(new AuthProvider(std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:9")),
-            PreferencesStore::forFile(preferencesFile()), std::make_shared<MemorySecretStore>(), qApp));
+        AuthProvider::setInstance(
+            new AuthProvider(std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:9")),
+                PreferencesStore::forFile(preferencesFile()), std::make_shared<MemorySecretStore>(), qApp));
     }
 
     void init()

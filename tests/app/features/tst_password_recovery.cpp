@@ -1,4 +1,5 @@
 #include "app_settings.h"
+#include "broken_outbox.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
 #include "core/providers/app_messages.h"
@@ -11,7 +12,6 @@
 #include "memory_secret_store.h"
 #include "scene_search.h"
 #include "service_harness.h"
-#include "broken_outbox.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -36,13 +36,13 @@ struct Client {
     std::unique_ptr<AuthProvider> provider;
 
     explicit Client(const QString& origin)
-        : provider(std::make_unique<AuthProvider>(std::make_unique<AuthApiClient>(origin, std::chrono::milliseconds(3000)),
-            store, std::make_shared<MemorySecretStore>()))
+        : provider(
+            std::make_unique<AuthProvider>(std::make_unique<AuthApiClient>(origin, std::chrono::milliseconds(3000)),
+                store, std::make_shared<MemorySecretStore>()))
     {
     }
     ~Client() { store->waitForWrites(); }
 };
-
 
 const QByteArray scene = R"(
 import QtQuick
@@ -91,11 +91,16 @@ class PasswordRecoveryTest : public QObject {
 
     int loginStatus(const QString& email, const QString& password) const
     {
-        return m_service.post("/api/auth/login", { { "email", email.toStdString() }, { "password", password.toStdString() } }).status;
+        return m_service
+            .post("/api/auth/login", { { "email", email.toStdString() }, { "password", password.toStdString() } })
+            .status;
     }
 
     template <typename T = QQuickItem>
-    T* find(QObject* in, const QString& name) { return findInScene<T>(in, name); }
+    T* find(QObject* in, const QString& name)
+    {
+        return findInScene<T>(in, name);
+    }
 
     QQuickItem* stack() { return find(m_root, QStringLiteral("pageStack")); }
     QQuickItem* top() { return stack()->property("currentItem").value<QQuickItem*>(); }
@@ -144,14 +149,12 @@ private slots:
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
         AuthProvider::setInstance(new AuthProvider(std::make_unique<AuthApiClient>(m_origin),
-            PreferencesStore::forFile(m_dir.path() + QStringLiteral("/prefs.json")), std::make_shared<MemorySecretStore>(), qApp));
+            PreferencesStore::forFile(m_dir.path() + QStringLiteral("/prefs.json")),
+            std::make_shared<MemorySecretStore>(), qApp));
         m_service.registerAndVerify(QStringLiteral("asha.k@example.in"), QStringLiteral("first-pass-1"));
     }
 
-    void cleanupTestCase()
-    {
-        PreferencesStore::forFile(m_dir.path() + QStringLiteral("/prefs.json"))->waitForWrites();
-    }
+    void cleanupTestCase() { PreferencesStore::forFile(m_dir.path() + QStringLiteral("/prefs.json"))->waitForWrites(); }
 
     void cleanup()
     {
@@ -209,16 +212,34 @@ private slots:
 
         const QString codeMessage = QStringLiteral("Enter the 6-digit code.");
         const QString lengthMessage = QStringLiteral("New password must be at least 6 characters.");
-        QTest::newRow("five characters") << "12345" << "secret-1" << "secret-1" << codeMessage << false;
-        QTest::newRow("six spaces") << "      " << "secret-1" << "secret-1" << codeMessage << false;
-        QTest::newRow("seven characters") << "1234567" << "secret-1" << "secret-1" << codeMessage << false;
-        QTest::newRow("short and different") << "123456" << "abc" << "xyz" << lengthMessage << false;
-        QTest::newRow("five characters and spaces") << "123456" << "  ab " << "  ab " << lengthMessage << false;
-        QTest::newRow("different") << "123456" << "secret-1" << "secret-2" << QStringLiteral("Passwords do not match.") << false;
-        QTest::newRow("confirmation trimmed") << "123456" << "secret-1 " << "secret-1" << QStringLiteral("Passwords do not match.") << false;
+        QTest::newRow("five characters") << "12345"
+                                         << "secret-1"
+                                         << "secret-1" << codeMessage << false;
+        QTest::newRow("six spaces") << "      "
+                                    << "secret-1"
+                                    << "secret-1" << codeMessage << false;
+        QTest::newRow("seven characters") << "1234567"
+                                          << "secret-1"
+                                          << "secret-1" << codeMessage << false;
+        QTest::newRow("short and different") << "123456"
+                                             << "abc"
+                                             << "xyz" << lengthMessage << false;
+        QTest::newRow("five characters and spaces") << "123456"
+                                                    << "  ab "
+                                                    << "  ab " << lengthMessage << false;
+        QTest::newRow("different") << "123456"
+                                   << "secret-1"
+                                   << "secret-2" << QStringLiteral("Passwords do not match.") << false;
+        QTest::newRow("confirmation trimmed") << "123456"
+                                              << "secret-1 "
+                                              << "secret-1" << QStringLiteral("Passwords do not match.") << false;
         // The characters of the code are the service's business; it refuses this one.
-        QTest::newRow("six letters") << "abcdef" << "secret-1" << "secret-1" << wrongCodeDetail << true;
-        QTest::newRow("six digits between spaces") << " 123456 " << "secret-1" << "secret-1" << wrongCodeDetail << true;
+        QTest::newRow("six letters") << "abcdef"
+                                     << "secret-1"
+                                     << "secret-1" << wrongCodeDetail << true;
+        QTest::newRow("six digits between spaces") << " 123456 "
+                                                   << "secret-1"
+                                                   << "secret-1" << wrongCodeDetail << true;
     }
 
     void resetChecksOneThingAtATime()
@@ -301,7 +322,8 @@ private slots:
                                   << QStringLiteral("Couldn't send the email right now — contact %1 for help.")
                                          .arg(QString::fromUtf8(AppSettings::supportEmail));
         QTest::newRow("no service") << true << false
-                                    << QStringLiteral("Could not reach the server. Check your connection and try again.");
+                                    << QStringLiteral(
+                                           "Could not reach the server. Check your connection and try again.");
     }
 
     void resendSaysWhetherTheCodeWentOut()
@@ -342,7 +364,8 @@ private slots:
         ResetPasswordModel reset(*client.provider);
         reset.setEmailSent(false);
         QCOMPARE(reset.introLine(),
-            QStringLiteral("We couldn't send an email just now — code delivery is temporarily down. Contact %1 for your code, or")
+            QStringLiteral(
+                "We couldn't send an email just now — code delivery is temporarily down. Contact %1 for your code, or")
                 .arg(QString::fromUtf8(AppSettings::supportEmail)));
     }
 
@@ -354,12 +377,21 @@ private slots:
         QTest::addColumn<QStringList>("messages"); // current, new, confirmation
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("all empty") << "" << "" << "" << QStringList { "Required", "At least 6 characters", "" } << "";
-        QTest::newRow("short and different") << "x" << "abc" << "abd" << QStringList { "", "At least 6 characters", "Passwords do not match" } << "";
-        QTest::newRow("confirmation trimmed") << " " << "secret-2 " << "secret-2" << QStringList { "", "", "Passwords do not match" } << "";
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << QStringList { "Required", "At least 6 characters", "" } << "";
+        QTest::newRow("short and different")
+            << "x"
+            << "abc"
+            << "abd" << QStringList { "", "At least 6 characters", "Passwords do not match" } << "";
+        QTest::newRow("confirmation trimmed") << " "
+                                              << "secret-2 "
+                                              << "secret-2" << QStringList { "", "", "Passwords do not match" } << "";
         // A well-filled form reaches the service, which judges the current password.
-        QTest::newRow("wrong current password") << "not-it" << "      " << "      " << QStringList { "", "", "" }
-                                                << "Current password is incorrect.";
+        QTest::newRow("wrong current password")
+            << "not-it"
+            << "      "
+            << "      " << QStringList { "", "", "" } << "Current password is incorrect.";
     }
 
     void changePasswordFieldMessages()
@@ -380,7 +412,9 @@ private slots:
 
         await(model.change());
 
-        QCOMPARE((QStringList { model.currentPasswordMessage(), model.newPasswordMessage(), model.confirmationMessage() }), messages);
+        QCOMPARE(
+            (QStringList { model.currentPasswordMessage(), model.newPasswordMessage(), model.confirmationMessage() }),
+            messages);
         QCOMPARE(model.error(), error);
         QCOMPARE(changed.size(), 0);
         QVERIFY(!model.busy());
@@ -432,7 +466,8 @@ private slots:
         QCOMPARE(depth(), 2);
         QQuickItem* forgot = top();
         click(forgot, QStringLiteral("sendResetCodeButton"));
-        QCOMPARE(find(forgot, QStringLiteral("formErrorText"))->property("text").toString(), QStringLiteral("Enter a valid email."));
+        QCOMPARE(find(forgot, QStringLiteral("formErrorText"))->property("text").toString(),
+            QStringLiteral("Enter a valid email."));
         type(forgot, QStringLiteral("forgotEmailField"), QStringLiteral(" ") + email);
         click(forgot, QStringLiteral("sendResetCodeButton"));
 
@@ -441,7 +476,8 @@ private slots:
         QCOMPARE(depth(), 2);
         QQuickItem* reset = top();
         QCOMPARE(find(reset, QStringLiteral("codeEmail"))->property("text").toString(), email);
-        QCOMPARE(find(reset, QStringLiteral("codeIntroLine"))->property("text").toString(), QStringLiteral("Enter the 6-digit code we sent to"));
+        QCOMPARE(find(reset, QStringLiteral("codeIntroLine"))->property("text").toString(),
+            QStringLiteral("Enter the 6-digit code we sent to"));
         const QString code = codeFor(email);
         QCOMPARE(code.size(), 6);
 

@@ -1,10 +1,10 @@
+#include "core/components/app_sidebar_model.h"
 #include "data/datasources/local/local_jee_repository.h"
+#include "delayed_jee_repository.h"
 #include "features/mocktest/components/test_instructions_model.h"
 #include "features/practice/practice_home_model.h"
 #include "features/practice/quiz_launch_helper.h"
 #include "features/rank/rank_predictor_model.h"
-#include "core/components/app_sidebar_model.h"
-#include "delayed_jee_repository.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -21,7 +21,8 @@ QByteArray physicsQuestions(int count)
     for (int i = 0; i < count; ++i) {
         if (i)
             json += ",";
-        json += QStringLiteral(R"({"id":"k%1","subjectId":"physics","chapterId":"phy-big","text":"Q%1","options":["a","b"],"correctIndex":0})")
+        json += QStringLiteral(
+            R"({"id":"k%1","subjectId":"physics","chapterId":"phy-big","text":"Q%1","options":["a","b"],"correctIndex":0})")
                     .arg(i)
                     .toUtf8();
     }
@@ -38,7 +39,10 @@ class PracticeLaunchTest : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<LocalJeeRepository> m_content;
 
-    QString data(const char* name) const { return m_dir.path() + QStringLiteral("/assets/data/") + QLatin1String(name); }
+    QString data(const char* name) const
+    {
+        return m_dir.path() + QStringLiteral("/assets/data/") + QLatin1String(name);
+    }
 
 private slots:
     void initTestCase()
@@ -68,7 +72,8 @@ private slots:
         for (int row = 0; row < subjects->rowCount(); ++row)
             subjectIds.append(subjects->data(subjects->index(row), PracticeSubjectsModel::SubjectIdRole).toString());
         QCOMPARE(subjectIds, (QStringList { "chemistry", "physics", "maths", "biology" }));
-        QCOMPARE(subjects->data(subjects->index(2), PracticeSubjectsModel::NameRole).toString(), QStringLiteral("Mathematics"));
+        QCOMPARE(subjects->data(subjects->index(2), PracticeSubjectsModel::NameRole).toString(),
+            QStringLiteral("Mathematics"));
         QCOMPARE(model.selectedSubjectId(), QStringLiteral("physics"));
         PracticeChaptersModel* chapters = model.chapters();
         auto names = [&] {
@@ -221,11 +226,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("three words") << "Asha kumari Verma" << "Ak";
-        QTest::newRow("one lower-case word") << "ravi" << "r";
-        QTest::newRow("spaced") << "  Meera \t  Nair " << "MN";
-        QTest::newRow("empty") << "" << "S";
-        QTest::newRow("blank") << "   " << "S";
+        QTest::newRow("three words") << "Asha kumari Verma"
+                                     << "Ak";
+        QTest::newRow("one lower-case word") << "ravi"
+                                             << "r";
+        QTest::newRow("spaced") << "  Meera \t  Nair "
+                                << "MN";
+        QTest::newRow("empty") << ""
+                               << "S";
+        QTest::newRow("blank") << "   "
+                               << "S";
     }
     void initials()
     {
@@ -240,9 +250,12 @@ private slots:
         QTest::addColumn<bool>("isAdmin");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("lastSection");
-        QTest::newRow("rank tab") << 3 << false << "Rank Predictor" << "REVISE";
-        QTest::newRow("home, admin") << 0 << true << "Dashboard" << "ADMIN";
-        QTest::newRow("profile") << 4 << false << "Profile" << "REVISE";
+        QTest::newRow("rank tab") << 3 << false << "Rank Predictor"
+                                  << "REVISE";
+        QTest::newRow("home, admin") << 0 << true << "Dashboard"
+                                     << "ADMIN";
+        QTest::newRow("profile") << 4 << false << "Profile"
+                                 << "REVISE";
     }
     void sidebarEntries()
     {

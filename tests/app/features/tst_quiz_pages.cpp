@@ -4,8 +4,8 @@
 #include "core/providers/user_progress_provider.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
-#include "settable_clock.h"
 #include "scene_search.h"
+#include "settable_clock.h"
 #include "test_support.h"
 
 #include <QJSEngine>
@@ -66,12 +66,13 @@ class QuizPagesTest : public QObject {
     QuizSessionModel* openQuiz(qint64 duration)
     {
         QuizConfig config { "practice-mix", "Mixed Practice",
-            { question("q1", "physics", "Because."), question("q2", "chemistry", QString()), question("q3", "physics", "So.") },
+            { question("q1", "physics", "Because."), question("q2", "chemistry", QString()),
+                question("q3", "physics", "So.") },
             duration, false };
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
-        auto* session = new QuizSessionModel(config, *UserProgressProvider::instance(), ServiceLocator::jeeRepository(),
-            m_clock, std::move(ticker));
+        auto* session = new QuizSessionModel(
+            config, *UserProgressProvider::instance(), ServiceLocator::jeeRepository(), m_clock, std::move(ticker));
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
         Navigation::instance()->push(Navigation::Quiz, { { QStringLiteral("session"), QVariant::fromValue(session) } });
         return session;
@@ -81,7 +82,10 @@ class QuizPagesTest : public QObject {
     int depth() const { return m_stack->property("depth").toInt(); }
 
     template <typename T = QObject>
-    T* find(QObject* in, const QString& name) { return findInScene<T>(in, name); }
+    T* find(QObject* in, const QString& name)
+    {
+        return findInScene<T>(in, name);
+    }
 
     void click(QObject* button)
     {

@@ -76,8 +76,10 @@ private slots:
         QTest::addColumn<double>("bottom");
         QTest::addColumn<double>("top");
         QTest::newRow("all zero") << QuizFigures::SubjectScores { { "physics", 0.0 }, { "maths", 0.0 } } << -3.2 << 8.0;
-        QTest::newRow("minus five") << QuizFigures::SubjectScores { { "physics", -5.0 }, { "maths", 2.0 } } << -3.5 << 9.0;
-        QTest::newRow("forty") << QuizFigures::SubjectScores { { "physics", 40.0 }, { "chemistry", -12.0 } } << -14.0 << 44.0;
+        QTest::newRow("minus five") << QuizFigures::SubjectScores { { "physics", -5.0 }, { "maths", 2.0 } } << -3.5
+                                    << 9.0;
+        QTest::newRow("forty") << QuizFigures::SubjectScores { { "physics", 40.0 }, { "chemistry", -12.0 } } << -14.0
+                               << 44.0;
     }
     void chartRange()
     {

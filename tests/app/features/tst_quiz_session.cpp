@@ -3,9 +3,9 @@
 #include "data/datasources/local/local_jee_repository.h"
 #include "data/datasources/local/local_user_progress_repository.h"
 #include "data/datasources/local/preferences_store.h"
+#include "delayed_jee_repository.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
-#include "delayed_jee_repository.h"
 #include "settable_clock.h"
 #include "test_support.h"
 
@@ -63,8 +63,8 @@ class QuizSessionTest : public QObject {
         QuizConfig config { testId, QStringLiteral("Kinematics Practice"), std::move(questions), duration, false };
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
-        auto model = std::make_unique<QuizSessionModel>(std::move(config), *m_progress, content ? *content : *m_content,
-            m_clock, std::move(ticker));
+        auto model = std::make_unique<QuizSessionModel>(
+            std::move(config), *m_progress, content ? *content : *m_content, m_clock, std::move(ticker));
         model->start();
         return model;
     }
@@ -139,18 +139,18 @@ private slots:
 
         const QList<Question> mixed { question("p1", "physics"), question("c1", "chemistry"), question("p2", "physics"),
             question("m1", "maths") };
-        QTest::newRow("unattempted counts nothing") << mixed << Choices { 1, -1, 2, -1 } << 3.0 << 16.0
-                                                   << QList<qint64> { 1, 1, 2 } << "physics=3;chemistry=0;maths=0"
-                                                   << QStringList { "p2" } << 56.25;
-        QTest::newRow("all wrong is negative, scaled 0") << mixed << Choices { 0, 0, 0, 0 } << -4.0 << 16.0
-                                                        << QList<qint64> { 0, 4, 0 } << "physics=-2;chemistry=-1;maths=-1"
-                                                        << QStringList { "p1", "c1", "p2", "m1" } << 0.0;
+        QTest::newRow("unattempted counts nothing")
+            << mixed << Choices { 1, -1, 2, -1 } << 3.0 << 16.0 << QList<qint64> { 1, 1, 2 }
+            << "physics=3;chemistry=0;maths=0" << QStringList { "p2" } << 56.25;
+        QTest::newRow("all wrong is negative, scaled 0")
+            << mixed << Choices { 0, 0, 0, 0 } << -4.0 << 16.0 << QList<qint64> { 0, 4, 0 }
+            << "physics=-2;chemistry=-1;maths=-1" << QStringList { "p1", "c1", "p2", "m1" } << 0.0;
         const QList<Question> zero { question("z1", "physics", 0.0, 0.0), question("z2", "chemistry", 0.0, 0.0) };
         QTest::newRow("all marks zero") << zero << Choices { 1, 1 } << 0.0 << 0.0 << QList<qint64> { 2, 0, 0 }
                                         << "physics=0;chemistry=0" << QStringList {} << 0.0;
-        QTest::newRow("full marks reach 300") << mixed << Choices { 1, 1, 1, 1 } << 16.0 << 16.0
-                                              << QList<qint64> { 4, 0, 0 } << "physics=8;chemistry=4;maths=4"
-                                              << QStringList {} << 300.0;
+        QTest::newRow("full marks reach 300")
+            << mixed << Choices { 1, 1, 1, 1 } << 16.0 << 16.0 << QList<qint64> { 4, 0, 0 }
+            << "physics=8;chemistry=4;maths=4" << QStringList {} << 300.0;
     }
     void scoringAndStoring()
     {
@@ -320,23 +320,22 @@ private slots:
         // Each quiz has three questions of four options, and starts on the first.
         QTest::newRow("letters choose") << QList<int> { Qt::Key_C } << false << QList<bool> { true } << 0 << 2 << 0;
         QTest::newRow("digits choose") << QList<int> { Qt::Key_4 } << false << QList<bool> { true } << 0 << 3 << 0;
-        QTest::newRow("A and 1 are the first") << QList<int> { Qt::Key_B, Qt::Key_1 } << false
-                                               << QList<bool> { true, true } << 0 << 0 << 0;
-        QTest::newRow("beyond the options") << QList<int> { Qt::Key_E, Qt::Key_5 } << false
-                                            << QList<bool> { false, false } << 0 << -1 << 0;
+        QTest::newRow("A and 1 are the first")
+            << QList<int> { Qt::Key_B, Qt::Key_1 } << false << QList<bool> { true, true } << 0 << 0 << 0;
+        QTest::newRow("beyond the options")
+            << QList<int> { Qt::Key_E, Qt::Key_5 } << false << QList<bool> { false, false } << 0 << -1 << 0;
         QTest::newRow("right and left") << QList<int> { Qt::Key_Right, Qt::Key_Right, Qt::Key_Left } << false
                                         << QList<bool> { true, true, true } << 1 << -1 << 0;
-        QTest::newRow("left at the first") << QList<int> { Qt::Key_Left } << false << QList<bool> { true } << 0 << -1
-                                           << 0;
+        QTest::newRow("left at the first")
+            << QList<int> { Qt::Key_Left } << false << QList<bool> { true } << 0 << -1 << 0;
         QTest::newRow("delete clears") << QList<int> { Qt::Key_A, Qt::Key_Delete } << false
                                        << QList<bool> { true, true } << 0 << -1 << 0;
-        QTest::newRow("escape asks to leave") << QList<int> { Qt::Key_Escape } << false << QList<bool> { true } << 0
-                                              << -1 << 1;
+        QTest::newRow("escape asks to leave")
+            << QList<int> { Qt::Key_Escape } << false << QList<bool> { true } << 0 << -1 << 1;
         QTest::newRow("other keys pass") << QList<int> { Qt::Key_Space, Qt::Key_Return } << false
                                          << QList<bool> { false, false } << 0 << -1 << 0;
-        QTest::newRow("nothing once submitted")
-            << QList<int> { Qt::Key_A, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Delete } << true
-            << QList<bool> { false, false, false, false } << 0 << -1 << 0;
+        QTest::newRow("nothing once submitted") << QList<int> { Qt::Key_A, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Delete }
+                                                << true << QList<bool> { false, false, false, false } << 0 << -1 << 0;
     }
     void keyboardMap()
     {
@@ -406,11 +405,11 @@ private slots:
         auto model = session({ question("a", "physics") }, 0, QStringLiteral("practice-phy-kin"), &fresh);
         QSignalSpy finished(model.get(), &QuizSessionModel::finished);
         model->choose(0);
-        model->runSubmit();  // waits for the estimate
+        model->runSubmit(); // waits for the estimate
         QVERIFY(model->submitted());
         QCOMPARE(m_progress->testResultCount(), 0);
-        m_ticker->fire();    // the countdown reaches its end meanwhile
-        model->runSubmit();  // and a second press
+        m_ticker->fire();   // the countdown reaches its end meanwhile
+        model->runSubmit(); // and a second press
         QVERIFY(!model->canLeave());
         QTRY_COMPARE(finished.count(), 1);
         QTest::qWait(50);

@@ -134,7 +134,8 @@ private slots:
         LoopbackHttpServer server;
         acceptLogin(server);
         QStringList served = before;
-        server.route("GET", "/api/auth/admin/users", [&](const RecordedRequest&) { return CannedReply::json(200, listJson(served)); });
+        server.route("GET", "/api/auth/admin/users",
+            [&](const RecordedRequest&) { return CannedReply::json(200, listJson(served)); });
         Viewer viewer(server.origin(), rootEmail, QStringLiteral("root-pass-1"));
         RegisteredUsersModel users(viewer.provider);
         QAbstractItemModelTester tester(&users, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -201,7 +202,8 @@ private slots:
             QHash<QString, QQuickItem*> cards;
             auto* content = list->property("contentItem").value<QQuickItem*>();
             for (QQuickItem* entry : content->childItems()) {
-                const bool inSight = entry->isVisible() && entry->y() + entry->height() > list->property("contentY").toReal()
+                const bool inSight = entry->isVisible()
+                    && entry->y() + entry->height() > list->property("contentY").toReal()
                     && entry->y() < list->property("contentY").toReal() + list->height();
                 if (!inSight)
                     continue;
@@ -235,7 +237,8 @@ private slots:
         QObject* sheet = findInScene<QObject>(view.rootObject(), QStringLiteral("userActionsSheet"));
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->property("opened").toBool());
-        auto* verify = findInScene<QQuickItem>(sheet->property("contentItem").value<QQuickItem*>(), QStringLiteral("action_verifyAccount"));
+        auto* verify = findInScene<QQuickItem>(
+            sheet->property("contentItem").value<QQuickItem*>(), QStringLiteral("action_verifyAccount"));
         QVERIFY(verify);
         QMetaObject::invokeMethod(verify, "clicked");
         QTRY_VERIFY(!sheet->property("visible").toBool());
@@ -259,7 +262,8 @@ private slots:
         QQuickItem* card = after.value(verified);
         QTRY_VERIFY(findInScene<QQuickItem>(card, QStringLiteral("cardTag_Verified")));
         QTRY_VERIFY(!findInScene<QQuickItem>(card, QStringLiteral("cardTag_Unverified")));
-        QVERIFY(findInScene<QQuickItem>(after.value(QStringLiteral("userCard_user199@example.com")), QStringLiteral("cardTag_Unverified")));
+        QVERIFY(findInScene<QQuickItem>(
+            after.value(QStringLiteral("userCard_user199@example.com")), QStringLiteral("cardTag_Unverified")));
     }
 };
 

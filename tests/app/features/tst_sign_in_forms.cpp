@@ -6,8 +6,8 @@
 #include "data/datasources/local/preferences_store.h"
 #include "data/services/auth_api_client.h"
 #include "features/auth/auth_validation.h"
-#include "features/auth/password_rules.h"
 #include "features/auth/login_model.h"
+#include "features/auth/password_rules.h"
 #include "features/auth/signup_model.h"
 #include "features/auth/verify_code_model.h"
 #include "memory_secret_store.h"
@@ -39,7 +39,8 @@ struct Installation {
         repository = std::make_unique<LocalUserProgressRepository>(progressStore);
         progress = std::make_unique<UserProgressProvider>(*repository);
         auth = std::make_unique<AuthProvider>(std::make_unique<AuthApiClient>(origin),
-            PreferencesStore::forFile(dir.path() + QStringLiteral("/session.json")), std::make_shared<MemorySecretStore>());
+            PreferencesStore::forFile(dir.path() + QStringLiteral("/session.json")),
+            std::make_shared<MemorySecretStore>());
     }
 };
 
@@ -74,27 +75,69 @@ private slots:
         QTest::addColumn<QString>("rule");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("sign-in email empty") << "signInEmail" << "   " << "Enter your email";
-        QTest::newRow("sign-in email without at") << "signInEmail" << "asha.example.in" << "Enter a valid email";
-        QTest::newRow("sign-in email needs no dot") << "signInEmail" << " asha@localhost " << "";
-        QTest::newRow("sign-in password empty") << "signInPassword" << "" << "Enter your password";
-        QTest::newRow("sign-in password of spaces") << "signInPassword" << "  " << "";
-        QTest::newRow("name of spaces") << "signUpName" << " \t " << "Enter your name";
-        QTest::newRow("name") << "signUpName" << " Asha " << "";
-        QTest::newRow("sign-up email empty") << "signUpEmail" << "" << "Enter your email";
-        QTest::newRow("sign-up email without dot") << "signUpEmail" << "asha@localhost" << "Enter a valid email";
-        QTest::newRow("sign-up email with space inside") << "signUpEmail" << "as ha@example.in" << "Enter a valid email";
-        QTest::newRow("sign-up email with two ats") << "signUpEmail" << "a@b@example.in" << "Enter a valid email";
-        QTest::newRow("sign-up email ending in dot") << "signUpEmail" << "asha@example." << "Enter a valid email";
-        QTest::newRow("sign-up email trimmed") << "signUpEmail" << "  asha@example.co.in " << "";
-        QTest::newRow("password of five") << "signUpPassword" << "abcde" << "At least 6 characters";
-        QTest::newRow("password of six spaces") << "signUpPassword" << "      " << "";
-        QTest::newRow("five letters and a space") << "signUpPassword" << " abcde" << "";
-        QTest::newRow("code of five") << "verificationCode" << "12345" << "Enter the 6-digit code.";
-        QTest::newRow("code of six spaces") << "verificationCode" << "      " << "Enter the 6-digit code.";
-        QTest::newRow("code of seven") << "verificationCode" << "1234567" << "Enter the 6-digit code.";
-        QTest::newRow("code of six letters") << "verificationCode" << "abcdef" << "";
-        QTest::newRow("code with spaces around") << "verificationCode" << " 123456 " << "";
+        QTest::newRow("sign-in email empty") << "signInEmail"
+                                             << "   "
+                                             << "Enter your email";
+        QTest::newRow("sign-in email without at") << "signInEmail"
+                                                  << "asha.example.in"
+                                                  << "Enter a valid email";
+        QTest::newRow("sign-in email needs no dot") << "signInEmail"
+                                                    << " asha@localhost "
+                                                    << "";
+        QTest::newRow("sign-in password empty") << "signInPassword"
+                                                << ""
+                                                << "Enter your password";
+        QTest::newRow("sign-in password of spaces") << "signInPassword"
+                                                    << "  "
+                                                    << "";
+        QTest::newRow("name of spaces") << "signUpName"
+                                        << " \t "
+                                        << "Enter your name";
+        QTest::newRow("name") << "signUpName"
+                              << " Asha "
+                              << "";
+        QTest::newRow("sign-up email empty") << "signUpEmail"
+                                             << ""
+                                             << "Enter your email";
+        QTest::newRow("sign-up email without dot") << "signUpEmail"
+                                                   << "asha@localhost"
+                                                   << "Enter a valid email";
+        QTest::newRow("sign-up email with space inside") << "signUpEmail"
+                                                         << "as ha@example.in"
+                                                         << "Enter a valid email";
+        QTest::newRow("sign-up email with two ats") << "signUpEmail"
+                                                    << "a@b@example.in"
+                                                    << "Enter a valid email";
+        QTest::newRow("sign-up email ending in dot") << "signUpEmail"
+                                                     << "asha@example."
+                                                     << "Enter a valid email";
+        QTest::newRow("sign-up email trimmed") << "signUpEmail"
+                                               << "  asha@example.co.in "
+                                               << "";
+        QTest::newRow("password of five") << "signUpPassword"
+                                          << "abcde"
+                                          << "At least 6 characters";
+        QTest::newRow("password of six spaces") << "signUpPassword"
+                                                << "      "
+                                                << "";
+        QTest::newRow("five letters and a space") << "signUpPassword"
+                                                  << " abcde"
+                                                  << "";
+        QTest::newRow("code of five") << "verificationCode"
+                                      << "12345"
+                                      << "Enter the 6-digit code.";
+        QTest::newRow("code of six spaces") << "verificationCode"
+                                            << "      "
+                                            << "Enter the 6-digit code.";
+        QTest::newRow("code of seven") << "verificationCode"
+                                       << "1234567"
+                                       << "Enter the 6-digit code.";
+        QTest::newRow("code of six letters") << "verificationCode"
+                                             << "abcdef"
+                                             << "";
+        QTest::newRow("code with spaces around") << "verificationCode"
+                                                 << " 123456 "
+                                                 << "";
     }
 
     void fieldRules()
@@ -216,7 +259,8 @@ private slots:
 
         // Once verified, the same address is refused with the service's words and kept as typed.
         await(signup.submit());
-        QVERIFY2(signup.error().startsWith(QStringLiteral("An account with this email already exists.")), qPrintable(signup.error()));
+        QVERIFY2(signup.error().startsWith(QStringLiteral("An account with this email already exists.")),
+            qPrintable(signup.error()));
         QCOMPARE(signup.email(), QStringLiteral(" meera@example.in "));
         QVERIFY(!signup.busy());
         QCOMPARE(created.size(), 1);
@@ -263,14 +307,19 @@ private slots:
     void resendingTellsWhatHappened()
     {
         const QString email = QStringLiteral("resend@example.in");
-        QCOMPARE(m_service.post("/api/auth/register", { { "email", email.toStdString() }, { "password", "secret-1" }, { "display_name", "Re Send" } }).status, 201);
+        QCOMPARE(m_service
+                     .post("/api/auth/register",
+                         { { "email", email.toStdString() }, { "password", "secret-1" }, { "display_name", "Re Send" } })
+                     .status,
+            201);
         Installation app(originOf(m_service));
         VerifyCodeModel verify(*app.auth, *app.progress);
         QSignalSpy messages(&verify, &VerifyCodeModel::message);
         verify.setEmail(email);
         const auto firstCode = m_service.latestCodeFor(email);
         await(verify.resend());
-        QCOMPARE(messages.takeFirst().first().toString(), QStringLiteral("A new code has been sent to resend@example.in."));
+        QCOMPARE(
+            messages.takeFirst().first().toString(), QStringLiteral("A new code has been sent to resend@example.in."));
         QVERIFY(!verify.resending());
         QVERIFY(m_service.latestCodeFor(email) != firstCode);
         // The wording above the field stays as it was.
@@ -293,7 +342,8 @@ private slots:
         VerifyCodeModel verify(*app.auth, *app.progress);
         verify.setEmailSent(false);
         QCOMPARE(verify.introLine(),
-            QStringLiteral("We couldn't send an email just now — code delivery is temporarily down. Contact %1 for your code, or")
+            QStringLiteral(
+                "We couldn't send an email just now — code delivery is temporarily down. Contact %1 for your code, or")
                 .arg(QString::fromUtf8(AppSettings::supportEmail)));
     }
 };

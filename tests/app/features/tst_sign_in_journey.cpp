@@ -29,10 +29,7 @@ class SignInJourneyTest : public QObject {
     QQuickItem* top() const { return m_stack->property("currentItem").value<QQuickItem*>(); }
     int depth() const { return m_stack->property("depth").toInt(); }
     // The current page's name once the stack has finished moving.
-    QString topName() const
-    {
-        return top() && !m_stack->property("busy").toBool() ? top()->objectName() : QString();
-    }
+    QString topName() const { return top() && !m_stack->property("busy").toBool() ? top()->objectName() : QString(); }
 
     QQuickItem* find(const QString& name) const { return findInScene<QQuickItem>(top(), name); }
     QString textOf(const QString& name) const { return find(name)->property("text").toString(); }
@@ -146,7 +143,8 @@ private slots:
 
     void signOutThenSignInAgain()
     {
-        QMetaObject::invokeMethod(findInScene<QQuickItem>(find("permanentSidebar"), QStringLiteral("signOutButton")), "clicked");
+        QMetaObject::invokeMethod(
+            findInScene<QQuickItem>(find("permanentSidebar"), QStringLiteral("signOutButton")), "clicked");
         QTRY_COMPARE(topName(), QStringLiteral("loginScreen"));
         QCOMPARE(depth(), 1);
         QVERIFY(!AuthProvider::instance()->isSignedIn());

@@ -57,7 +57,8 @@ private:
     }
 };
 
-const QByteArray storedUser = R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":false,"role":"student","disabled_features":[]})";
+const QByteArray storedUser
+    = R"({"email":"asha.k@example.in","display_name":"Asha","is_admin":false,"role":"student","disabled_features":[]})";
 
 // A holder over its own preferences file; with `stored` a session is saved from an earlier run.
 struct Holder {
@@ -69,10 +70,13 @@ struct Holder {
     {
         const QString file = dir.path() + QStringLiteral("/prefs.json");
         if (stored) {
-            writeAll(file, QByteArray(R"({"kalvapp.auth_session":)") + JsonFields::Json(storedUser.toStdString()).dump().c_str() + "}");
+            writeAll(file,
+                QByteArray(R"({"kalvapp.auth_session":)") + JsonFields::Json(storedUser.toStdString()).dump().c_str()
+                    + "}");
             secrets->secrets.insert(QString::fromLatin1(AuthProvider::tokenKey), QStringLiteral("tok-1"));
         }
-        provider = std::make_unique<AuthProvider>(std::make_unique<AuthApiClient>(origin), PreferencesStore::forFile(file), secrets);
+        provider = std::make_unique<AuthProvider>(
+            std::make_unique<AuthApiClient>(origin), PreferencesStore::forFile(file), secrets);
     }
 };
 
@@ -83,10 +87,7 @@ class SplashTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        AppStartup::initialisePlatform();
-    }
+    void initTestCase() { AppStartup::initialisePlatform(); }
 
     void anInstantRestoreStillWaitsForTheMinimum_data()
     {
@@ -254,7 +255,8 @@ private slots:
         QVERIFY2(nearRight.green() > 180 && nearRight.red() < 170, qPrintable(nearRight.name()));
         QVERIFY2(track.alpha() > 20 && track.alpha() < 40, qPrintable(QString::number(track.alpha())));
         // The ends are rounded: the corner pixel is mostly clear.
-        QVERIFY2(frame.pixelColor(0, 0).alpha() < track.alpha() / 2, qPrintable(QString::number(frame.pixelColor(0, 0).alpha())));
+        QVERIFY2(frame.pixelColor(0, 0).alpha() < track.alpha() / 2,
+            qPrintable(QString::number(frame.pixelColor(0, 0).alpha())));
     }
 };
 

@@ -34,8 +34,8 @@ QCoro::Task<void> run(QKeychain::Job* job)
 
 [[noreturn]] void fail(const char* what, const QKeychain::Job& job)
 {
-    throw SecretStoreError(QStringLiteral("The credential store could not %1 the session: %2")
-                               .arg(QLatin1String(what), job.errorString()));
+    throw SecretStoreError(
+        QStringLiteral("The credential store could not %1 the session: %2").arg(QLatin1String(what), job.errorString()));
 }
 
 } // namespace

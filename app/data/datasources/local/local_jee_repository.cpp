@@ -135,9 +135,8 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringL
 QCoro::Task<SharedList<StudyNote>> LocalJeeRepository::getNotes(QString chapterId, QString subjectId)
 {
     const SharedList<StudyNote> notes = co_await loadList(&m_notes, QStringLiteral("notes.json"));
-    co_return filtered(*notes, [&](const StudyNote& note) {
-        return note.chapterId == chapterId && note.subjectId == subjectId;
-    });
+    co_return filtered(
+        *notes, [&](const StudyNote& note) { return note.chapterId == chapterId && note.subjectId == subjectId; });
 }
 
 QCoro::Task<SharedList<Formula>> LocalJeeRepository::getFormulas()

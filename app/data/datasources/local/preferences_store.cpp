@@ -232,7 +232,8 @@ void PreferencesStore::writeFile(const QString& filePath, const Values& values)
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0
         || !file.commit())
-        qCWarning(lcStore, "Could not save the preferences file %s: %s", qPrintable(filePath), qPrintable(file.errorString()));
+        qCWarning(lcStore, "Could not save the preferences file %s: %s", qPrintable(filePath),
+            qPrintable(file.errorString()));
 }
 
 void PreferencesStore::waitForWrites()

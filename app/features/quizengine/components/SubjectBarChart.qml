@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtCharts
+import QtCharts as Charts
 import Veltrasa
 
 // Marks per subject as bars from the zero line; the range and order come from the result model.
@@ -23,7 +24,7 @@ Item {
     Accessible.role: Accessible.Chart
     Accessible.name: qsTr("Subject-wise score: ") + chartBox.bars.map(b => b.label + " " + Math.round(b.marks)).join(", ")
 
-    ChartView {
+    Charts.ChartView {
         id: chart
         anchors.fill: parent
         anchors.margins: -8
@@ -31,11 +32,11 @@ Item {
         antialiasing: true
         backgroundColor: "transparent"
         plotAreaColor: "transparent"
-        animationOptions: ChartView.SeriesAnimations
+        animationOptions: Charts.ChartView.SeriesAnimations
         animationDuration: 150
         margins { left: 0; right: 0; top: 0; bottom: 0 }
 
-        ValueAxis {
+        Charts.ValueAxis {
             id: valueAxis
             min: chartBox.rangeBottom
             max: chartBox.rangeTop
@@ -45,11 +46,11 @@ Item {
             labelsColor: Theme.secondaryText
             labelsFont.pixelSize: 11
             // Whole-number ticks through zero.
-            tickType: ValueAxis.TicksDynamic
+            tickType: Charts.ValueAxis.TicksDynamic
             tickAnchor: 0
             tickInterval: chartBox.tickStep
         }
-        BarCategoryAxis {
+        Charts.BarCategoryAxis {
             id: categoryAxis
             categories: chartBox.bars.map(b => b.label)
             gridVisible: false
@@ -58,7 +59,7 @@ Item {
             labelsFont.pixelSize: 12
         }
         // Stacked so that each subject's bar stands centred over its own label.
-        StackedBarSeries {
+        Charts.StackedBarSeries {
             id: series
             axisX: categoryAxis
             axisY: valueAxis
