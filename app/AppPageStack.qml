@@ -36,6 +36,7 @@ StackView {
         function onReplaceCurrentRequested(page, properties) { stack.replace(stack.componentFor(page), properties) }
         function onReplaceAllRequested(page, properties) { stack.replace(null, stack.componentFor(page), properties) }
         function onBackRequested() { if (stack.depth > 1) stack.pop() }
+        function onBackToFirstRequested() { stack.pop(null) }
     }
 
     Component { id: signInPage; LoginScreen {} }

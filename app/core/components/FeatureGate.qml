@@ -45,7 +45,7 @@ Item {
             showBack: true
             onBackClicked: {
                 if (gate.StackView.view)
-                    gate.StackView.view.pop()
+                    Navigation.back()
                 else
                     gate.backRequested()
             }

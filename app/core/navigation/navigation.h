@@ -54,6 +54,8 @@ public:
     }
     // Closes the current page.
     Q_INVOKABLE void back() { emit backRequested(); }
+    // Closes every page above the first.
+    Q_INVOKABLE void backToFirst() { emit backToFirstRequested(); }
     // Opens what a sidebar entry names over the shell; a page not built yet shows as a
     // placeholder with the entry's title.
     Q_INVOKABLE void openDestination(SidebarDestination::Value destination);
@@ -63,6 +65,7 @@ signals:
     void replaceCurrentRequested(Navigation::Page page, const QVariantMap& properties);
     void replaceAllRequested(Navigation::Page page, const QVariantMap& properties);
     void backRequested();
+    void backToFirstRequested();
 
 private:
     Navigation() = default;

@@ -549,7 +549,7 @@ private slots:
             import QtQuick
             import QtQuick.Controls
             import Veltrasa
-            StackView {
+            AppPageStack {
                 id: stack
                 width: 800; height: 600
                 property bool signedOut: false

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -26,7 +25,7 @@ Page {
             Material.foreground: "white"
             Accessible.name: qsTr("Done")
             // Back to where the quiz was opened from, however deep the stack.
-            onClicked: page.StackView.view.pop(null)
+            onClicked: Navigation.backToFirst()
         }
     }
 
@@ -196,15 +195,16 @@ Page {
                 color: Theme.surface
                 border.color: Theme.divider
                 Loader {
+                    id: chartLoader
                     anchors.fill: parent
                     anchors.margins: 12
                     active: page.result && page.result.showChart
-                    sourceComponent: SubjectBarChart {
-                        bars: page.result.chartBars
-                        rangeBottom: page.result.chartBottom
-                        rangeTop: page.result.chartTop
-                    }
+                    sourceComponent: SubjectBarChart {}
                 }
+                // Fed from here: the chart's own component cannot see this page.
+                Binding { target: chartLoader.item; property: "rangeBottom"; value: page.result ? page.result.chartBottom : 0 }
+                Binding { target: chartLoader.item; property: "rangeTop"; value: page.result ? page.result.chartTop : 0 }
+                Binding { target: chartLoader.item; property: "bars"; value: page.result ? page.result.chartBars : [] }
             }
 
             Button {
