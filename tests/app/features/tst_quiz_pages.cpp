@@ -245,6 +245,8 @@ private slots:
         QTRY_COMPARE(top()->objectName(), QStringLiteral("practiceHomeScreen"));
         QQuickItem* practice = top();
         QTRY_VERIFY(find(practice, "startChapterButton_phy-kin"));
+        // The chips come with the subjects, which may arrive after the chapters on a slow build.
+        QTRY_VERIFY(find(practice, "subjectChip_chemistry"));
         click(find(practice, "subjectChip_chemistry"));
         QTRY_VERIFY(find(practice, "startChapterButton_chem-mole"));
         click(find(practice, "subjectChip_physics"));
