@@ -31,6 +31,15 @@ void Navigation::openDestination(SidebarDestination::Value destination)
     case SidebarDestination::RegisteredUsers:
         push(RegisteredUsers);
         return;
+    case SidebarDestination::DailyPractice:
+        push(DailyPractice);
+        return;
+    case SidebarDestination::ErrorLog:
+        push(ErrorLog);
+        return;
+    case SidebarDestination::Bookmarks:
+        push(Bookmarks);
+        return;
     default:
         push(Placeholder, { { QStringLiteral("title"), SidebarDestination::title(destination) } });
     }

@@ -31,6 +31,12 @@ public:
         RankPredictor,
         RegisteredUsers,
         Placeholder,
+        DailyPractice,
+        MockTests,
+        WeeklyTests,
+        TestHistory,
+        Bookmarks,
+        ErrorLog,
     };
     Q_ENUM(Page)
 

@@ -108,7 +108,9 @@ QCoro::Task<void> UserProgressProvider::setDisplayName(QString name)
 
 QCoro::Task<void> UserProgressProvider::addTestResult(TestResult result)
 {
+    emit testResultAboutToBeAdded();
     m_testResults.insert(m_testResults.begin(), result);
+    emit testResultAdded();
     notifyTestResults();
     co_await m_repository.saveTestResult(std::move(result));
 }

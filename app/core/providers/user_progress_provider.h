@@ -80,6 +80,10 @@ signals:
     void crashCourseDoneDaysChanged();
     // testResults() changed; the average and the count follow it.
     void testResultsChanged();
+    // Around one new result put at the front of testResults(), before testResultsChanged(), so
+    // that a list over the results can insert one row instead of starting again.
+    void testResultAboutToBeAdded();
+    void testResultAdded();
 
 private:
     QCoro::Task<void> doLoad();

@@ -121,8 +121,11 @@ void QuizSessionModel::start()
 
 void QuizSessionModel::close()
 {
+    if (m_closed)
+        return;
     m_closed = true;
     m_ticker->stop();
+    emit closed();
 }
 
 void QuizSessionModel::choose(int option)

@@ -114,6 +114,8 @@ public:
     QCoro::Task<void> submit();
 
 signals:
+    // The quiz page has gone (left, or replaced by its result page).
+    void closed();
     void currentIndexChanged();
     void remainingSecondsChanged();
     void timeLabelChanged();

@@ -170,6 +170,10 @@ private slots:
                                         << QString();
         QTest::newRow("registered users")
             << int(SidebarDestination::RegisteredUsers) << int(Navigation::RegisteredUsers) << QString();
+        QTest::newRow("daily practice")
+            << int(SidebarDestination::DailyPractice) << int(Navigation::DailyPractice) << QString();
+        QTest::newRow("error log") << int(SidebarDestination::ErrorLog) << int(Navigation::ErrorLog) << QString();
+        QTest::newRow("bookmarks") << int(SidebarDestination::Bookmarks) << int(Navigation::Bookmarks) << QString();
         QTest::newRow("formula bank") << int(SidebarDestination::FormulaBank) << int(Navigation::Placeholder)
                                       << "Formula Bank";
         QTest::newRow("news") << int(SidebarDestination::News) << int(Navigation::Placeholder) << "Current Affairs";
