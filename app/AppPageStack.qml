@@ -25,6 +25,9 @@ StackView {
         case Navigation.RankPredictor: return rankPredictorPage
         case Navigation.RegisteredUsers: return registeredUsersPage
         case Navigation.Placeholder: return placeholderPage
+        case Navigation.DailyPractice: return dailyPracticePage
+        case Navigation.MockTests: return mockTestsPage
+        case Navigation.WeeklyTests: return weeklyTestsPage
         }
         console.warn("No page for", page)
         return null
@@ -51,4 +54,7 @@ StackView {
     Component { id: rankPredictorPage; RankPredictorScreen { showBackButton: true } }
     Component { id: registeredUsersPage; RegisteredUsersScreen {} }
     Component { id: placeholderPage; PlainTitledPage { showBack: true } }
+    Component { id: dailyPracticePage; DailyPracticeScreen {} }
+    Component { id: mockTestsPage; MockTestListScreen {} }
+    Component { id: weeklyTestsPage; WeeklyTestListScreen {} }
 }

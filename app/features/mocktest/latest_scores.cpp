@@ -10,3 +10,9 @@ QHash<QString, double> latestScores(const std::vector<TestResult>& newestFirst)
     }
     return scores;
 }
+
+std::optional<double> latestScoreOf(const QHash<QString, double>& latestScores, const QString& testId)
+{
+    const auto found = latestScores.constFind(testId);
+    return found == latestScores.cend() ? std::nullopt : std::optional<double>(*found);
+}

@@ -1,5 +1,7 @@
 #include "features/quizengine/quiz_config_builder.h"
 
+#include "core/services/auto_exam_service.h"
+
 QuizLaunch buildQuizLaunch(QuizConfig heading, std::vector<Question> questions, const QString& emptyMessage)
 {
     QuizLaunch launch;
@@ -18,4 +20,9 @@ QStringList sectionQuestionIds(const std::vector<TestSection>& sections)
     for (const TestSection& section : sections)
         ids += section.questionIds;
     return ids;
+}
+
+QuizConfig generatedQuizConfig(const AutoPreparedExam& exam)
+{
+    return { exam.id, exam.title, exam.questions, qint64(exam.durationMinutes) * 60, false };
 }

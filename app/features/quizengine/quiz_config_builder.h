@@ -9,3 +9,8 @@ QuizLaunch buildQuizLaunch(QuizConfig heading, std::vector<Question> questions, 
 
 // The question ids of every section, in the test's order.
 QStringList sectionQuestionIds(const std::vector<TestSection>& sections);
+
+struct AutoPreparedExam;
+
+// An instant generated exam, opened straight as a quiz without the instructions sheet.
+QuizConfig generatedQuizConfig(const AutoPreparedExam& exam);

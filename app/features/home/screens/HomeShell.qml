@@ -70,9 +70,10 @@ Page {
         PracticeHomeScreen {
             objectName: "practiceTab"
         }
-        PlainTitledPage {
+        TestsHomeScreen {
             objectName: "testsTab"
-            title: qsTr("Tests")
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
         RankPredictorScreen {
             objectName: "rankTab"

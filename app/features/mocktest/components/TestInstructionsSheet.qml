@@ -12,13 +12,9 @@ BottomSheet {
 
     readonly property TestInstructionsModel content: instructions
 
-    function showTestInstructionsSheet(durationMinutes, subtitle, sections, id, title, showAdOnComplete) {
-        instructions.durationMinutes = durationMinutes
-        instructions.subtitle = subtitle
-        instructions.sections = sections
-        instructions.testId = id
-        instructions.title = title
-        instructions.showAdOnComplete = showAdOnComplete === true
+    // `content` is the test as a page's model gives it (its InstructionsContent).
+    function showTestInstructionsSheet(content) {
+        instructions.setContentValue(content)
         sheet.open()
     }
 

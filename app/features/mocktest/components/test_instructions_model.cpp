@@ -1,7 +1,6 @@
 #include "features/mocktest/components/test_instructions_model.h"
 
 #include "core/di/service_locator.h"
-#include "core/utils/assign_if_changed.h"
 #include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
 #include "data/log_categories.h"
@@ -47,36 +46,9 @@ void TestInstructionsModel::setContent(InstructionsContent content)
     emit bulletsChanged();
 }
 
-void TestInstructionsModel::setTestId(const QString& id)
+void TestInstructionsModel::setContentValue(const QVariant& content)
 {
-    if (assignIfChanged(m_content.id, id))
-        emit testIdChanged();
-}
-
-void TestInstructionsModel::setTitle(const QString& title)
-{
-    if (assignIfChanged(m_content.title, title))
-        emit titleChanged();
-}
-
-void TestInstructionsModel::setSubtitle(const QString& subtitle)
-{
-    if (assignIfChanged(m_content.subtitle, subtitle))
-        emit subtitleChanged();
-}
-
-void TestInstructionsModel::setDurationMinutes(int minutes)
-{
-    if (!assignIfChanged(m_content.durationMinutes, qint64(minutes)))
-        return;
-    emit durationMinutesChanged();
-    emit bulletsChanged();
-}
-
-void TestInstructionsModel::setShowAdOnComplete(bool show)
-{
-    if (assignIfChanged(m_content.showAdOnComplete, show))
-        emit showAdOnCompleteChanged();
+    setContent(content.value<InstructionsContent>());
 }
 
 QVariantList TestInstructionsModel::sectionsForQml() const
@@ -90,21 +62,6 @@ QVariantList TestInstructionsModel::sectionsForQml() const
         });
     }
     return list;
-}
-
-void TestInstructionsModel::setSectionsFromQml(const QVariantList& sections)
-{
-    m_content.sections.clear();
-    for (const QVariant& value : sections) {
-        const QVariantMap map = value.toMap();
-        TestSection section;
-        section.subjectId = map.value(QStringLiteral("subjectId")).toString();
-        section.subjectName = map.value(QStringLiteral("subjectName")).toString();
-        section.questionIds = map.value(QStringLiteral("questionIds")).toStringList();
-        m_content.sections.push_back(std::move(section));
-    }
-    emit sectionsChanged();
-    emit bulletsChanged();
 }
 
 QStringList TestInstructionsModel::bullets() const

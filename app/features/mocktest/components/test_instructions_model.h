@@ -11,7 +11,8 @@
 
 class JeeRepository;
 
-// The arguments of the instructions sheet, unchanged.
+// The arguments of the instructions sheet, unchanged. Pages get one from their model and hand it
+// to the sheet as it is.
 struct InstructionsContent {
     QString id;
     QString title;
@@ -20,6 +21,7 @@ struct InstructionsContent {
     std::vector<TestSection> sections;
     bool showAdOnComplete = false;
 };
+Q_DECLARE_METATYPE(InstructionsContent)
 
 // The test's questions from the bank, in the test's order with unknown ids skipped, as a quiz;
 // none found gives the message instead. A failed read fails the task.
@@ -29,13 +31,13 @@ QCoro::Task<QuizLaunch> resolveTestQuiz(JeeRepository& repository, InstructionsC
 class TestInstructionsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString testId READ testId WRITE setTestId NOTIFY testIdChanged)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QString subtitle READ subtitle WRITE setSubtitle NOTIFY subtitleChanged)
-    Q_PROPERTY(int durationMinutes READ durationMinutes WRITE setDurationMinutes NOTIFY durationMinutesChanged)
-    Q_PROPERTY(bool showAdOnComplete READ showAdOnComplete WRITE setShowAdOnComplete NOTIFY showAdOnCompleteChanged)
+    Q_PROPERTY(QString testId READ testId NOTIFY testIdChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged)
+    Q_PROPERTY(int durationMinutes READ durationMinutes NOTIFY durationMinutesChanged)
+    Q_PROPERTY(bool showAdOnComplete READ showAdOnComplete NOTIFY showAdOnCompleteChanged)
     // [{ subjectId, subjectName, questionIds }]
-    Q_PROPERTY(QVariantList sections READ sectionsForQml WRITE setSectionsFromQml NOTIFY sectionsChanged)
+    Q_PROPERTY(QVariantList sections READ sectionsForQml NOTIFY sectionsChanged)
     // Derived from the duration and the sections.
     Q_PROPERTY(QStringList bullets READ bullets NOTIFY bulletsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -46,19 +48,15 @@ public:
 
     const InstructionsContent& content() const { return m_content; }
     void setContent(InstructionsContent content);
+    // `content` holds an InstructionsContent that a page's model made.
+    Q_INVOKABLE void setContentValue(const QVariant& content);
 
     QString testId() const { return m_content.id; }
-    void setTestId(const QString& id);
     QString title() const { return m_content.title; }
-    void setTitle(const QString& title);
     QString subtitle() const { return m_content.subtitle; }
-    void setSubtitle(const QString& subtitle);
     int durationMinutes() const { return int(m_content.durationMinutes); }
-    void setDurationMinutes(int minutes);
     bool showAdOnComplete() const { return m_content.showAdOnComplete; }
-    void setShowAdOnComplete(bool show);
     QVariantList sectionsForQml() const;
-    void setSectionsFromQml(const QVariantList& sections);
     QStringList bullets() const;
     bool busy() const { return m_busy; }
 

@@ -102,32 +102,13 @@ Page {
                 spacing: 8
                 Repeater {
                     model: predictor.categories
-                    delegate: AbstractButton {
+                    delegate: ChoiceChip {
                         id: chip
                         required property string modelData
-                        readonly property bool chosen: predictor.category === chip.modelData
                         objectName: "categoryChip_" + chip.modelData
-                        implicitWidth: chipText.implicitWidth + 32
-                        implicitHeight: 36
-                        Accessible.name: chip.modelData
-                        Accessible.role: Accessible.RadioButton
-                        Accessible.checked: chip.chosen
+                        label: chip.modelData
+                        chosen: predictor.category === chip.modelData
                         onClicked: predictor.category = chip.modelData
-                        background: Rectangle {
-                            radius: 18
-                            color: chip.chosen ? AppTheme.navy : Theme.chipBackground
-                            border.width: chip.chosen ? 0 : 1
-                            border.color: Theme.divider
-                        }
-                        contentItem: Text {
-                            id: chipText
-                            text: chip.modelData
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                            color: chip.chosen ? "white" : Theme.text
-                        }
                     }
                 }
             }
