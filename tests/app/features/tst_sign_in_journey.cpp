@@ -5,12 +5,11 @@
 #include "data/datasources/local/preferences_store.h"
 #include "data/services/auth_api_client.h"
 #include "memory_secret_store.h"
-#include "scene_search.h"
+#include "root_scene.h"
 #include "service_harness.h"
 #include "test_support.h"
 
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
 
 using namespace TestSupport;
@@ -23,35 +22,14 @@ class SignInJourneyTest : public QObject {
 
     QTemporaryDir m_dir;
     ServiceHarness m_service;
-    std::unique_ptr<QQuickView> m_view;
-    QQuickItem* m_stack = nullptr;
+    RootScene m_scene;
 
-    QQuickItem* top() const { return m_stack->property("currentItem").value<QQuickItem*>(); }
-    int depth() const { return m_stack->property("depth").toInt(); }
-    // The current page's name once the stack has finished moving.
-    QString topName() const { return top() && !m_stack->property("busy").toBool() ? top()->objectName() : QString(); }
-
-    QQuickItem* find(const QString& name) const { return findInScene<QQuickItem>(top(), name); }
-    QString textOf(const QString& name) const { return find(name)->property("text").toString(); }
-
-    void click(const QString& name)
-    {
-        QQuickItem* button = find(name);
-        QVERIFY2(button, qPrintable(name));
-        QVERIFY2(button->isEnabled(), qPrintable(name));
-        QMetaObject::invokeMethod(button, "clicked");
-    }
-
-    void type(const QString& input, const QString& text)
-    {
-        QQuickItem* field = find(input);
-        QVERIFY2(field, qPrintable(input));
-        field->forceActiveFocus();
-        QTRY_VERIFY(field->hasActiveFocus());
-        for (const QChar character : text)
-            QTest::keyClick(m_view.get(), character.toLatin1());
-        QCOMPARE(field->property("text").toString(), text);
-    }
+    QQuickItem* find(const QString& name) const { return m_scene.find(name); }
+    QString topName() const { return m_scene.topName(); }
+    int depth() const { return m_scene.depth(); }
+    QString textOf(const QString& name) const { return m_scene.textOf(name); }
+    void click(const QString& name) { m_scene.click(name); }
+    void type(const QString& input, const QString& text) { m_scene.type(input, text); }
 
 private slots:
     void initTestCase()
@@ -65,15 +43,7 @@ private slots:
             std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:%1").arg(m_service.port())),
             PreferencesStore::forFile(preferences), std::make_shared<MemorySecretStore>(), qApp));
 
-        m_view = std::make_unique<QQuickView>();
-        m_view->resize(1280, 720);
-        QVERIFY(AppStartup::showRoot(*m_view));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_view->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
-        m_stack = findInScene<QQuickItem>(m_view->rootObject(), QStringLiteral("pageStack"));
-        QVERIFY(m_stack);
+        QVERIFY(m_scene.show());
     }
 
     void theSplashGivesWayToSignIn()
@@ -83,7 +53,7 @@ private slots:
         QCOMPARE(topName(), QStringLiteral("splashScreen")); // never before its minimum
         QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("loginScreen"), 5000);
         QCOMPARE(depth(), 1); // nothing to go back to
-        QTRY_VERIFY(!findInScene<QQuickItem>(m_view->rootObject(), QStringLiteral("splashScreen")));
+        QTRY_VERIFY(!findInScene<QQuickItem>(m_scene.view()->rootObject(), QStringLiteral("splashScreen")));
     }
 
     void signUpAsksForEveryFieldThenGoesToVerification()
@@ -123,7 +93,7 @@ private slots:
         type("signupEmailInput", " kavya@example.in ");
         type("signupPasswordInput", "kavya-pass");
         type("signupConfirmationInput", "kavya-pass");
-        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTest::keyClick(m_scene.view(), Qt::Key_Return);
         QTRY_COMPARE(topName(), QStringLiteral("verifyCodeScreen"));
 
         type("verifyCode", "12345");
@@ -134,7 +104,7 @@ private slots:
         QVERIFY(code);
         find("verifyCode")->setProperty("text", QString());
         type("verifyCode", QString::fromStdString(*code));
-        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTest::keyClick(m_scene.view(), Qt::Key_Return);
         QTRY_COMPARE(topName(), QStringLiteral("homeShell"));
         QCOMPARE(depth(), 1);
         QVERIFY(AuthProvider::instance()->isSignedIn());
@@ -160,7 +130,7 @@ private slots:
 
         find("loginPasswordInput")->setProperty("text", QString());
         type("loginPasswordInput", "kavya-pass");
-        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTest::keyClick(m_scene.view(), Qt::Key_Return);
         QTRY_COMPARE(topName(), QStringLiteral("homeShell"));
         QCOMPARE(depth(), 1);
         QCOMPARE(AuthProvider::instance()->email(), QStringLiteral("kavya@example.in"));

@@ -16,6 +16,8 @@
 #include "features/mocktest/weekly_test_list_model.h"
 #include "loopback_http_server.h"
 #include "memory_secret_store.h"
+#include "page_stack_host.h"
+#include "scene_search.h"
 #include "settable_clock.h"
 #include "test_support.h"
 
@@ -345,6 +347,30 @@ private slots:
         session->close();
         QVERIFY(!daily.generating());
         delete session;
+    }
+
+    void theListPagesShowTheirCards_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("mock tests") << "MockTestListScreen" << QStringList { "testCard_m1", "startButton_m1" };
+        QTest::newRow("weekly tests") << "WeeklyTestListScreen"
+                                      << QStringList { "thisWeekCard", "heroStartButton", "testCard_w1" };
+        // The page runs on the system clock.
+        const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+        QTest::newRow("daily practice") << "DailyPracticeScreen"
+                                        << QStringList { "todayHeroCard", "prepareInstantButton",
+                                               "pastDay_auto-daily-" + yesterday };
+    }
+    void theListPagesShowTheirCards()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, names);
+        QQuickView view;
+        QQuickItem* stack = showPageStack(view, page);
+        QVERIFY(stack);
+        for (const QString& name : names)
+            QTRY_VERIFY2(findInScene<QQuickItem>(stack, name), qPrintable(name));
     }
 
     void anEmptyInstantExamOpensNothing()

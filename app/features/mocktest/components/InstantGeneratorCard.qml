@@ -9,7 +9,7 @@ import Veltrasa
 // something, and the button that prepares and starts it.
 Rectangle {
     id: card
-    required property DailyPracticeModel daily
+    required property DailyPracticeModel practice
 
     implicitHeight: column.implicitHeight + 36
     radius: AppTheme.cardRadius
@@ -46,14 +46,14 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
-                model: card.daily.subjectChoices
+                model: card.practice.subjectChoices
                 delegate: ChoiceChip {
                     id: subjectChip
                     required property var modelData
                     objectName: "instantSubject_" + subjectChip.modelData.value
                     label: subjectChip.modelData.label
-                    chosen: card.daily.selectedSubject === subjectChip.modelData.value
-                    onClicked: card.daily.selectedSubject = subjectChip.modelData.value
+                    chosen: card.practice.selectedSubject === subjectChip.modelData.value
+                    onClicked: card.practice.selectedSubject = subjectChip.modelData.value
                 }
             }
         }
@@ -61,21 +61,21 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
-                model: card.daily.countChoices
+                model: card.practice.countChoices
                 delegate: ChoiceChip {
                     id: countChip
                     required property int modelData
                     objectName: "instantCount_" + countChip.modelData
                     label: qsTr("%1 Qs").arg(countChip.modelData)
-                    chosen: card.daily.selectedCount === countChip.modelData
-                    onClicked: card.daily.selectedCount = countChip.modelData
+                    chosen: card.practice.selectedCount === countChip.modelData
+                    onClicked: card.practice.selectedCount = countChip.modelData
                 }
             }
         }
         RowLayout {
             objectName: "weakChaptersRow"
             Layout.fillWidth: true
-            visible: card.daily.weakSwitchOffered
+            visible: card.practice.weakSwitchOffered
             spacing: 8
             ColumnLayout {
                 Layout.fillWidth: true
@@ -98,10 +98,10 @@ Rectangle {
             }
             Switch {
                 objectName: "weakChaptersSwitch"
-                checked: card.daily.weakChaptersOnly
+                checked: card.practice.weakChaptersOnly
                 Material.accent: Theme.emphasis
                 Accessible.name: qsTr("Prioritize my weak chapters")
-                onToggled: card.daily.weakChaptersOnly = checked
+                onToggled: card.practice.weakChaptersOnly = checked
             }
         }
         Button {
@@ -109,14 +109,14 @@ Rectangle {
             objectName: "prepareInstantButton"
             Layout.fillWidth: true
             implicitHeight: 48
-            enabled: !card.daily.generating
+            enabled: !card.practice.generating
             font.pixelSize: AppTheme.buttonLabelSize
             font.weight: Font.DemiBold
             Material.background: Theme.dark ? "#2A3A66" : "#E1E8F8"
             Material.foreground: Theme.dark ? "white" : AppTheme.navy
             Material.elevation: 0
             Accessible.name: qsTr("Prepare & Start Now")
-            onClicked: card.daily.runGenerateAndStartCustom()
+            onClicked: card.practice.runGenerateAndStartCustom()
             contentItem: Item {
                 implicitWidth: prepareRow.implicitWidth
                 implicitHeight: prepareRow.implicitHeight
@@ -130,7 +130,7 @@ Rectangle {
                         height: 20
                         MaterialIcon {
                             anchors.centerIn: parent
-                            visible: !card.daily.generating
+                            visible: !card.practice.generating
                             name: "bolt"
                             size: 20
                             color: prepareButton.Material.foreground
@@ -140,7 +140,7 @@ Rectangle {
                             anchors.centerIn: parent
                             width: 28
                             height: 28
-                            visible: card.daily.generating
+                            visible: card.practice.generating
                             running: visible
                         }
                     }

@@ -41,65 +41,41 @@ Page {
         onRetryClicked: daily.runLoad()
     }
 
-    ListView {
-        id: list
+    ScrollingColumn {
         objectName: "dailyPracticeList"
         anchors.fill: parent
         visible: daily.load.ready
-        topMargin: 16
-        bottomMargin: 24
-        spacing: 10
-        clip: true
-        model: daily.pastDays
-        ScrollBar.vertical: ScrollBar {}
-
-        header: Item {
-            width: list.width
-            height: headerColumn.implicitHeight + 10
-            ColumnLayout {
-                id: headerColumn
-                width: Math.min(list.width - 32, page.columnMaxWidth)
-                x: (list.width - width) / 2
-                spacing: 16
-                AutoExamHeroCard {
-                    objectName: "todayHeroCard"
-                    Layout.fillWidth: true
-                    exam: daily.today
-                    badge: qsTr("AUTO-PREPARED TODAY")
-                    note: daily.nextRefreshLabel
-                    onStartClicked: sheet.showTestInstructionsSheet(daily.today.instructions())
-                }
-                InstantGeneratorCard {
-                    Layout.fillWidth: true
-                    daily: daily
-                }
-                SectionHeader {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    title: qsTr("Previous 6 Days (Auto-Prepared)")
-                }
-            }
+        maxWidth: page.columnMaxWidth
+        AutoExamHeroCard {
+            objectName: "todayHeroCard"
+            Layout.fillWidth: true
+            exam: daily.today
+            badge: qsTr("AUTO-PREPARED TODAY")
+            note: daily.nextRefreshLabel
+            onStartClicked: sheet.showTestInstructionsSheet(daily.today.instructions())
         }
-
-        delegate: Item {
-            id: entry
-            required property int index
-            required property string examId
-            required property string scheduleLabel
-            required property string line
-            required property bool attempted
-            width: list.width
-            height: tile.implicitHeight
-
-            PastDailyTile {
+        InstantGeneratorCard {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            practice: daily
+        }
+        SectionHeader {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            title: qsTr("Previous 6 Days (Auto-Prepared)")
+        }
+        Repeater {
+            model: daily.pastDays
+            delegate: PastDailyTile {
                 id: tile
-                objectName: "pastDay_" + entry.examId
-                width: Math.min(list.width - 32, page.columnMaxWidth)
-                x: (list.width - width) / 2
-                scheduleLabel: entry.scheduleLabel
-                line: entry.line
-                attempted: entry.attempted
-                onClicked: sheet.showTestInstructionsSheet(daily.pastDays.instructions(entry.index))
+                required property int index
+                required property string examId
+                required scheduleLabel
+                required line
+                required attempted
+                objectName: "pastDay_" + tile.examId
+                Layout.fillWidth: true
+                onClicked: sheet.showTestInstructionsSheet(daily.pastDays.instructions(tile.index))
             }
         }
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Veltrasa
@@ -34,18 +33,20 @@ FeatureGate {
         Label {
             objectName: "mockTestsEmpty"
             anchors.centerIn: parent
-            visible: mocks.load.ready && list.count === 0
+            visible: mocks.load.ready && cards.count === 0
             text: qsTr("No mock tests yet.")
             color: Theme.secondaryText
             font.pixelSize: 15
         }
 
-        TestCardList {
-            id: list
+        ScrollingColumn {
             anchors.fill: parent
             visible: mocks.load.ready
-            model: mocks.tests
-            onStartRequested: (row) => sheet.showTestInstructionsSheet(mocks.tests.instructions(row))
+            TestCardRepeater {
+                id: cards
+                model: mocks.tests
+                onStartRequested: (row) => sheet.showTestInstructionsSheet(mocks.tests.instructions(row))
+            }
         }
 
         TestInstructionsSheet { id: sheet }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -32,35 +31,27 @@ FeatureGate {
             onRetryClicked: weekly.runLoad()
         }
 
-        TestCardList {
-            id: list
+        ScrollingColumn {
             objectName: "weeklyTestList"
             anchors.fill: parent
             visible: weekly.load.ready
-            model: weekly.archive
-            onStartRequested: (row) => sheet.showTestInstructionsSheet(weekly.archive.instructions(row))
-            header: Item {
-                width: list.width
-                height: headerColumn.implicitHeight + 12
-                ColumnLayout {
-                    id: headerColumn
-                    width: Math.min(list.width - 32, AppTheme.contentMaxWidth)
-                    x: (list.width - width) / 2
-                    spacing: 18
-                    AutoExamHeroCard {
-                        objectName: "thisWeekCard"
-                        Layout.fillWidth: true
-                        exam: weekly.thisWeek
-                        badge: qsTr("AUTO · THIS WEEK")
-                        note: weekly.thisWeek.scheduleLabel
-                        onStartClicked: sheet.showTestInstructionsSheet(weekly.thisWeek.instructions())
-                    }
-                    SectionHeader {
-                        Layout.fillWidth: true
-                        // The series is planned at 24 tests, whatever the archive holds today.
-                        title: qsTr("Weekly Series Archive (24 Tests)")
-                    }
-                }
+            AutoExamHeroCard {
+                objectName: "thisWeekCard"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 6
+                exam: weekly.thisWeek
+                badge: qsTr("AUTO · THIS WEEK")
+                note: weekly.thisWeek.scheduleLabel
+                onStartClicked: sheet.showTestInstructionsSheet(weekly.thisWeek.instructions())
+            }
+            SectionHeader {
+                Layout.fillWidth: true
+                // The series is planned at 24 tests, whatever the archive holds today.
+                title: qsTr("Weekly Series Archive (24 Tests)")
+            }
+            TestCardRepeater {
+                model: weekly.archive
+                onStartRequested: (row) => sheet.showTestInstructionsSheet(weekly.archive.instructions(row))
             }
         }
 
