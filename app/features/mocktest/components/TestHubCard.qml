@@ -12,7 +12,8 @@ AbstractButton {
     property string title
     property string subtitle
     property bool locked: false
-    readonly property color tone: card.locked ? AppTheme.grey : card.accent
+    // Navy would vanish on a dark page; the theme's emphasis is its light counterpart.
+    readonly property color tone: card.locked ? AppTheme.grey : Qt.colorEqual(card.accent, AppTheme.navy) ? Theme.emphasis : card.accent
 
     opacity: card.locked ? 0.55 : 1
     implicitHeight: row.implicitHeight + 32
