@@ -25,6 +25,8 @@ StackView {
         case Navigation.RankPredictor: return rankPredictorPage
         case Navigation.RegisteredUsers: return registeredUsersPage
         case Navigation.Placeholder: return placeholderPage
+        case Navigation.Bookmarks: return bookmarksPage
+        case Navigation.ErrorLog: return errorLogPage
         }
         console.warn("No page for", page)
         return null
@@ -51,4 +53,6 @@ StackView {
     Component { id: rankPredictorPage; RankPredictorScreen { showBackButton: true } }
     Component { id: registeredUsersPage; RegisteredUsersScreen {} }
     Component { id: placeholderPage; PlainTitledPage { showBack: true } }
+    Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
+    Component { id: errorLogPage; ErrorLogScreen {} }
 }
