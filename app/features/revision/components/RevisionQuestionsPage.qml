@@ -111,13 +111,14 @@ Page {
     }
 
     // At the right edge of the reading column, so it stays beside the cards on a wide window.
-    Button {
+    RoundButton {
         id: practiceButton
         objectName: "practiceAllButton"
         visible: revision.load.ready
         enabled: revision.canPractise
         x: Math.min(page.width - width - 16, (page.width + page.columnWidth) / 2 - width)
-        y: page.availableHeight - height - 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
         height: 56
         leftPadding: 18
         rightPadding: 22
