@@ -28,6 +28,8 @@ StackView {
         case Navigation.DailyPractice: return dailyPracticePage
         case Navigation.MockTests: return mockTestsPage
         case Navigation.WeeklyTests: return weeklyTestsPage
+        case Navigation.Bookmarks: return bookmarksPage
+        case Navigation.ErrorLog: return errorLogPage
         }
         console.warn("No page for", page)
         return null
@@ -57,4 +59,6 @@ StackView {
     Component { id: dailyPracticePage; DailyPracticeScreen {} }
     Component { id: mockTestsPage; MockTestListScreen {} }
     Component { id: weeklyTestsPage; WeeklyTestListScreen {} }
+    Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
+    Component { id: errorLogPage; ErrorLogScreen {} }
 }

@@ -8,8 +8,8 @@
 
 namespace TestSupport {
 
-// The real content over the real files, with the rank reference answered after a pause, so that
-// a test can act while an estimate is still on its way.
+// The real content over the real files, with the rank reference and the questions looked up by id
+// answered after a pause, so that a test can act while an estimate or a list is still on its way.
 class DelayedJeeRepository final : public JeeRepository {
 public:
     DelayedJeeRepository(JeeRepository& inner, std::chrono::milliseconds delay)
@@ -20,12 +20,15 @@ public:
 
     QCoro::Task<SharedList<RankCutoff>> getRankCutoffs() override
     {
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(m_delay);
-        co_await timer;
+        co_await pause();
         SharedList<RankCutoff> rows = co_await m_inner.getRankCutoffs();
         co_return rows;
+    }
+    QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) override
+    {
+        co_await pause();
+        SharedList<Question> questions = co_await m_inner.getQuestionsByIds(std::move(ids));
+        co_return questions;
     }
 
     QCoro::Task<SharedList<Subject>> getSubjects() override { return m_inner.getSubjects(); }
@@ -33,10 +36,6 @@ public:
     QCoro::Task<SharedList<Question>> getQuestions(QString subjectId, std::optional<QString> chapterId) override
     {
         return m_inner.getQuestions(std::move(subjectId), std::move(chapterId));
-    }
-    QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) override
-    {
-        return m_inner.getQuestionsByIds(std::move(ids));
     }
     QCoro::Task<SharedList<StudyNote>> getNotes(QString chapterId, QString subjectId) override
     {
@@ -54,6 +53,14 @@ public:
     QCoro::Task<SharedList<CollegeCutoff>> getCollegeCutoffs() override { return m_inner.getCollegeCutoffs(); }
 
 private:
+    QCoro::Task<void> pause()
+    {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(m_delay);
+        co_await timer;
+    }
+
     JeeRepository& m_inner;
     std::chrono::milliseconds m_delay;
 };

@@ -14,7 +14,8 @@ AbstractButton {
     implicitWidth: row.implicitWidth + 28
     padding: 0
     focusPolicy: Qt.StrongFocus
-    Accessible.name: label
+    // Without a label the chip is the subject's icon alone, still named for a screen reader.
+    Accessible.name: chip.label !== "" ? chip.label : SubjectStyle.label(chip.subjectId)
     Accessible.role: Accessible.Button
     Accessible.checked: selected
 
@@ -38,6 +39,7 @@ AbstractButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: chip.label !== ""
                 text: chip.label
                 textFormat: Text.PlainText
                 font.pixelSize: 13

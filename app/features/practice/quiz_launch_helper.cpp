@@ -9,11 +9,7 @@ QCoro::Task<QuizLaunch> launchChapterPractice(JeeRepository& repository, Chapter
 {
     QCoro::Task<SharedList<Question>> reading = repository.getQuestions(chapter.subjectId, chapter.id);
     const SharedList<Question> questions = co_await std::move(reading);
-    QuizConfig heading;
-    heading.testId = QStringLiteral("practice-") + chapter.id;
-    heading.title = QCoreApplication::translate("PracticeHomeModel", "%1 Practice").arg(chapter.name);
-    heading.durationSeconds = 60 * qint64(questions->size());
-    heading.showAdOnComplete = false;
-    co_return buildQuizLaunch(std::move(heading), *questions,
+    co_return buildPracticeLaunch(QStringLiteral("practice-") + chapter.id,
+        QCoreApplication::translate("PracticeHomeModel", "%1 Practice").arg(chapter.name), *questions,
         QCoreApplication::translate("PracticeHomeModel", "No questions available for this chapter yet."));
 }

@@ -14,6 +14,16 @@ QuizLaunch buildQuizLaunch(QuizConfig heading, std::vector<Question> questions, 
     return launch;
 }
 
+QuizLaunch buildPracticeLaunch(QString testId, QString title, std::vector<Question> questions, const QString& emptyMessage)
+{
+    QuizConfig heading;
+    heading.testId = std::move(testId);
+    heading.title = std::move(title);
+    heading.durationSeconds = 60 * qint64(questions.size());
+    heading.showAdOnComplete = false;
+    return buildQuizLaunch(std::move(heading), std::move(questions), emptyMessage);
+}
+
 QStringList sectionQuestionIds(const std::vector<TestSection>& sections)
 {
     QStringList ids;

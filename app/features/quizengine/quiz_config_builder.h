@@ -7,6 +7,10 @@
 // instead when there are none.
 QuizLaunch buildQuizLaunch(QuizConfig heading, std::vector<Question> questions, const QString& emptyMessage);
 
+// A practice quiz over `questions` in their order: one minute per question and no advert at the end.
+QuizLaunch buildPracticeLaunch(
+    QString testId, QString title, std::vector<Question> questions, const QString& emptyMessage);
+
 // The question ids of every section, in the test's order.
 QStringList sectionQuestionIds(const std::vector<TestSection>& sections);
 

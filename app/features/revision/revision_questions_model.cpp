@@ -1,0 +1,147 @@
+#include "features/revision/revision_questions_model.h"
+
+#include "core/di/service_locator.h"
+#include "core/providers/user_progress_provider.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
+#include "core/utils/clock.h"
+#include "core/utils/detached_task.h"
+#include "data/log_categories.h"
+#include "features/quizengine/quiz_config_builder.h"
+
+#include <QPointer>
+
+namespace {
+
+// The questions of `ids` in their order, ids the bank does not hold left out; an empty set asks
+// the bank nothing.
+QCoro::Task<SharedList<Question>> questionsOf(QStringList ids, JeeRepository& content)
+{
+    if (ids.isEmpty())
+        co_return std::make_shared<const std::vector<Question>>();
+    QCoro::Task<SharedList<Question>> reading = content.getQuestionsByIds(std::move(ids));
+    SharedList<Question> questions = co_await std::move(reading);
+    co_return questions;
+}
+
+} // namespace
+
+RevisionQuestionsModel::RevisionQuestionsModel(QObject* parent)
+    : RevisionQuestionsModel(
+        Bookmarks, *UserProgressProvider::instance(), ServiceLocator::jeeRepository(), Clock::system(), parent)
+{
+}
+
+RevisionQuestionsModel::RevisionQuestionsModel(
+    Kind kind, UserProgressProvider& progress, JeeRepository& content, const Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_progress(progress)
+    , m_content(content)
+    , m_clock(clock)
+    , m_questions(progress)
+{
+    m_questions.setHeaderShowsDifficulty(m_kind == ErrorLog);
+    connect(&m_load, &LoadState::readyChanged, this, &RevisionQuestionsModel::updateDerived);
+    connect(&m_questions, &QAbstractItemModel::rowsRemoved, this, &RevisionQuestionsModel::updateDerived);
+    connect(&m_questions, &QAbstractItemModel::modelReset, this, &RevisionQuestionsModel::updateDerived);
+}
+
+void RevisionQuestionsModel::setKind(Kind kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    m_questions.setHeaderShowsDifficulty(m_kind == ErrorLog);
+    emit kindChanged();
+}
+
+void RevisionQuestionsModel::runRefresh()
+{
+    runDetached(refresh(), "Loading the revision questions");
+}
+
+QCoro::Task<SharedList<Question>> RevisionQuestionsModel::load() const
+{
+    return questionsOf(
+        m_kind == Bookmarks ? m_progress.bookmarkedQuestionIds() : m_progress.errorLogQuestionIds(), m_content);
+}
+
+QCoro::Task<void> RevisionQuestionsModel::refresh()
+{
+    QPointer<RevisionQuestionsModel> self(this);
+    if (!m_load.ready())
+        m_load.begin();
+    // GCC 12: keep the task in a variable before co_await-ing it.
+    QCoro::Task<Outcome<SharedList<Question>>> trying = attempt(load());
+    const Outcome<SharedList<Question>> outcome = co_await std::move(trying);
+    if (!self)
+        co_return;
+    if (!outcome.succeeded()) {
+        m_load.fail(outcome.failure);
+        co_return;
+    }
+    m_questions.setQuestions(**outcome.value);
+    m_load.succeed();
+}
+
+void RevisionQuestionsModel::runToggleBookmark(const QString& questionId)
+{
+    runDetached(toggleBookmark(questionId), "Changing a bookmark");
+}
+
+QCoro::Task<void> RevisionQuestionsModel::toggleBookmark(QString questionId)
+{
+    return changeThenRefresh(&UserProgressProvider::toggleBookmark, std::move(questionId));
+}
+
+void RevisionQuestionsModel::runRemove(const QString& questionId)
+{
+    runDetached(remove(questionId), "Removing a question from the error log");
+}
+
+QCoro::Task<void> RevisionQuestionsModel::remove(QString questionId)
+{
+    return changeThenRefresh(&UserProgressProvider::removeErrorLogQuestion, std::move(questionId));
+}
+
+QCoro::Task<void> RevisionQuestionsModel::changeThenRefresh(
+    QCoro::Task<void> (UserProgressProvider::*change)(QString), QString questionId)
+{
+    // One change at a time: a second tap on the same card would undo the first.
+    if (m_busy)
+        co_return;
+    BusyGuard busy(this, &RevisionQuestionsModel::m_busy, &RevisionQuestionsModel::busyChanged);
+    QCoro::Task<Outcome<void>> changing = attempt((m_progress.*change)(std::move(questionId)));
+    const Outcome<void> changed = co_await std::move(changing);
+    if (!busy.ownerAlive())
+        co_return;
+    // The holder changed its memory before writing, so the list follows even when the write failed.
+    if (!changed.succeeded())
+        qCWarning(lcStore) << "Storing a change of the revision questions failed:" << changed.failure;
+    QCoro::Task<void> refreshing = refresh();
+    co_await std::move(refreshing);
+}
+
+void RevisionQuestionsModel::runPracticeAll()
+{
+    if (!m_canPractise)
+        return;
+    // The tap's time makes each run a test of its own in the history.
+    const QString millis = QString::number(m_clock.now().toMSecsSinceEpoch());
+    const bool bookmarks = m_kind == Bookmarks;
+    QuizLaunch launch
+        = buildPracticeLaunch((bookmarks ? QStringLiteral("bookmarked-") : QStringLiteral("errorlog-")) + millis,
+            bookmarks ? tr("Bookmarked Practice") : tr("Error Log Retry"), m_questions.questions(), QString());
+    emit quizReady(QuizSessionModel::open(std::move(*launch.config)));
+}
+
+void RevisionQuestionsModel::updateDerived()
+{
+    const bool loaded = m_load.ready();
+    const bool none = m_questions.rowCount() == 0;
+    if (assignIfChanged(m_empty, loaded && none))
+        emit emptyChanged();
+    if (assignIfChanged(m_canPractise, loaded && !none))
+        emit canPractiseChanged();
+}
