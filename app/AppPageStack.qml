@@ -25,6 +25,7 @@ StackView {
         case Navigation.RankPredictor: return rankPredictorPage
         case Navigation.RegisteredUsers: return registeredUsersPage
         case Navigation.Placeholder: return placeholderPage
+        case Navigation.TestHistory: return testHistoryPage
         }
         console.warn("No page for", page)
         return null
@@ -51,4 +52,5 @@ StackView {
     Component { id: rankPredictorPage; RankPredictorScreen { showBackButton: true } }
     Component { id: registeredUsersPage; RegisteredUsersScreen {} }
     Component { id: placeholderPage; PlainTitledPage { showBack: true } }
+    Component { id: testHistoryPage; TestHistoryScreen {} }
 }
