@@ -7,7 +7,7 @@
 #include <algorithm>
 
 std::vector<WeakChapter> weakestChapters(
-    const std::vector<Question>& questions, const std::vector<Chapter>& chapters, int limit)
+    const std::vector<Question>& questions, const std::vector<Chapter>& chapters, std::size_t limit)
 {
     QHash<QString, const Chapter*> chaptersById;
     chaptersById.reserve(qsizetype(chapters.size()));
@@ -35,8 +35,8 @@ std::vector<WeakChapter> weakestChapters(
 
     std::stable_sort(
         counted.begin(), counted.end(), [](const WeakChapter& a, const WeakChapter& b) { return a.count > b.count; });
-    if (counted.size() > std::size_t(std::max(limit, 0)))
-        counted.resize(std::size_t(std::max(limit, 0)));
+    if (counted.size() > limit)
+        counted.resize(limit);
     return counted;
 }
 
