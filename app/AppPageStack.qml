@@ -30,6 +30,7 @@ StackView {
         case Navigation.WeeklyTests: return weeklyTestsPage
         case Navigation.Bookmarks: return bookmarksPage
         case Navigation.ErrorLog: return errorLogPage
+        case Navigation.TestHistory: return testHistoryPage
         }
         console.warn("No page for", page)
         return null
@@ -61,4 +62,5 @@ StackView {
     Component { id: weeklyTestsPage; WeeklyTestListScreen {} }
     Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
     Component { id: errorLogPage; ErrorLogScreen {} }
+    Component { id: testHistoryPage; TestHistoryScreen {} }
 }

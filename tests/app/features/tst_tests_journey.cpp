@@ -21,8 +21,8 @@ const QString studentPassword = QStringLiteral("ravi-pass-1");
 } // namespace
 
 // A signed-in student through the real root against the stand-in service: the Tests tab, a mock
-// test taken through its instructions, its score on the list, and the card locked when an
-// administrator switches mock tests off.
+// test taken through its instructions, its score on the list, its mistake retried from the error
+// log, and the card locked when an administrator switches mock tests off.
 class TestsJourneyTest : public QObject {
     Q_OBJECT
 
@@ -103,6 +103,29 @@ private slots:
         QTRY_VERIFY(m_scene.find("startButton_m1"));
         QCOMPARE(m_scene.textOf("scoreBadge_m1"), QStringLiteral("SCORE ") + score);
         QCOMPARE(m_scene.textOf("startButton_m1"), QStringLiteral("Retake Test"));
+        m_scene.click("topBarBackButton");
+        QTRY_COMPARE(m_scene.topName(), QStringLiteral("homeShell"));
+    }
+
+    void theWrongAnswerWaitsInTheErrorLogForARetry()
+    {
+        QMetaObject::invokeMethod(
+            findInScene<QQuickItem>(m_scene.find("permanentSidebar"), QStringLiteral("sidebarItem_Error Log")),
+            "clicked");
+        QTRY_COMPARE(m_scene.topName(), QStringLiteral("errorLogScreen"));
+        QTRY_VERIFY(m_scene.find("revisionCard_a"));
+        QVERIFY(!m_scene.find("revisionCard_b")); // left unanswered, so not wrong
+
+        m_scene.click("practiceAllButton");
+        QTRY_COMPARE(m_scene.topName(), QStringLiteral("quizScreen"));
+        QObject* session = m_scene.top()->property("session").value<QObject*>();
+        QCOMPARE(session->property("title").toString(), QStringLiteral("Error Log Retry"));
+        QCOMPARE(session->property("questionCount").toInt(), 1);
+
+        m_scene.click("topBarBackButton");
+        QTRY_VERIFY(m_scene.find("leaveButton"));
+        m_scene.click("leaveButton");
+        QTRY_COMPARE(m_scene.topName(), QStringLiteral("errorLogScreen"));
         m_scene.click("topBarBackButton");
         QTRY_COMPARE(m_scene.topName(), QStringLiteral("homeShell"));
     }
