@@ -1,10 +1,6 @@
-#include "core/app_startup.h"
-#include "core/di/service_locator.h"
+#include "app_against_service.h"
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
-#include "data/datasources/local/preferences_store.h"
-#include "data/services/auth_api_client.h"
-#include "memory_secret_store.h"
 #include "root_scene.h"
 #include "service_harness.h"
 #include "test_support.h"
@@ -35,13 +31,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-        copyFixtureAssets(m_dir.path());
-        const QString preferences = m_dir.path() + QStringLiteral("/prefs.json");
-        AppStartup::initialisePlatform();
-        ServiceLocator::init({ m_dir.path(), preferences });
-        AuthProvider::setInstance(new AuthProvider(
-            std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:%1").arg(m_service.port())),
-            PreferencesStore::forFile(preferences), std::make_shared<MemorySecretStore>(), qApp));
+        prepareAppAgainstService(m_dir.path(), m_service.port());
 
         QVERIFY(m_scene.show());
     }
