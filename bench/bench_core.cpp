@@ -1,6 +1,7 @@
 #include "core/providers/user_progress_provider.h"
 #include "data/datasources/local/local_jee_repository.h"
 #include "data/datasources/local/local_user_progress_repository.h"
+#include "features/mocktest/mock_test_list_model.h"
 #include "features/testhistory/score_trend_model.h"
 #include "features/testhistory/test_history_model.h"
 #include "features/testhistory/test_results_list_model.h"
@@ -188,6 +189,17 @@ void progressChangeSeenByTheHistoryPage(benchmark::State& state)
         state.SkipWithError("The history missed a result");
 }
 BENCHMARK(progressChangeSeenByTheHistoryPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+
+// One new result while the mock test list is open: the latest score of every test is taken again.
+void progressChangeSeenByTheMockList(benchmark::State& state)
+{
+    TenThousandResults progress;
+    QTemporaryDir noContent;
+    LocalJeeRepository content(noContent.path());
+    MockTestListModel mocks(content, progress.provider);
+    progress.timeNewResults(state);
+}
+BENCHMARK(progressChangeSeenByTheMockList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 } // namespace
 
