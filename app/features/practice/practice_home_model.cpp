@@ -21,25 +21,39 @@ PracticeHomeModel::PracticeHomeModel(JeeRepository& repository, QObject* parent)
     : QObject(parent)
     , m_repository(repository)
 {
+    runLoad();
+}
+
+void PracticeHomeModel::runLoad()
+{
     runDetached(load(), "Loading the chapters");
 }
 
 QCoro::Task<void> PracticeHomeModel::load()
 {
-    // A failed load leaves the page on its progress indicator.
     QPointer<PracticeHomeModel> self(this);
+    m_load.begin();
     JeeRepository& repository = m_repository;
-    QCoro::Task<SharedList<Subject>> subjectsRead = repository.getSubjects();
-    const SharedList<Subject> subjects = co_await std::move(subjectsRead);
-    QCoro::Task<SharedList<Chapter>> chaptersRead = repository.getChapters();
-    const SharedList<Chapter> chapters = co_await std::move(chaptersRead);
+    QCoro::Task<Outcome<SharedList<Subject>>> subjectsRead = attempt(repository.getSubjects());
+    const Outcome<SharedList<Subject>> subjects = co_await std::move(subjectsRead);
     if (!self)
         co_return;
-    self->m_subjects.setSubjects(*subjects);
-    self->m_allChapters = *chapters;
-    self->showSelectedChapters();
-    self->m_loaded = true;
-    emit self->loadedChanged();
+    if (!subjects.succeeded()) {
+        m_load.fail(subjects.failure);
+        co_return;
+    }
+    QCoro::Task<Outcome<SharedList<Chapter>>> chaptersRead = attempt(repository.getChapters());
+    const Outcome<SharedList<Chapter>> chapters = co_await std::move(chaptersRead);
+    if (!self)
+        co_return;
+    if (!chapters.succeeded()) {
+        m_load.fail(chapters.failure);
+        co_return;
+    }
+    m_subjects.setSubjects(**subjects.value);
+    m_allChapters = **chapters.value;
+    showSelectedChapters();
+    m_load.succeed();
 }
 
 void PracticeHomeModel::setSelectedSubjectId(const QString& subjectId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/load_state.h"
 #include "data/models/chapter.h"
 #include "features/practice/practice_chapters_model.h"
 #include "features/practice/practice_subjects_model.h"
@@ -17,7 +18,7 @@ class JeeRepository;
 class PracticeHomeModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    Q_PROPERTY(LoadState* load READ loadState CONSTANT)
     Q_PROPERTY(PracticeSubjectsModel* subjects READ subjects CONSTANT)
     Q_PROPERTY(QString selectedSubjectId READ selectedSubjectId WRITE setSelectedSubjectId NOTIFY selectedSubjectIdChanged)
     Q_PROPERTY(PracticeChaptersModel* chapters READ chapters CONSTANT)
@@ -27,7 +28,7 @@ public:
     explicit PracticeHomeModel(QObject* parent = nullptr);
     explicit PracticeHomeModel(JeeRepository& repository, QObject* parent = nullptr);
 
-    bool loaded() const { return m_loaded; }
+    LoadState* loadState() { return &m_load; }
     PracticeSubjectsModel* subjects() { return &m_subjects; }
     QString selectedSubjectId() const { return m_selectedSubjectId; }
     void setSelectedSubjectId(const QString& subjectId);
@@ -38,10 +39,11 @@ public:
     Q_INVOKABLE void runStartChapter(const QString& chapterId);
     QCoro::Task<void> startChapter(QString chapterId);
 
+    // Started when the model is made; "Try again" runs it again.
+    Q_INVOKABLE void runLoad();
     QCoro::Task<void> load();
 
 signals:
-    void loadedChanged();
     void selectedSubjectIdChanged();
     void busyChanged();
     void quizReady(QuizSessionModel* session);
@@ -51,10 +53,10 @@ private:
     void showSelectedChapters();
 
     JeeRepository& m_repository;
+    LoadState m_load;
     PracticeSubjectsModel m_subjects;
     PracticeChaptersModel m_chapters;
     std::vector<Chapter> m_allChapters;
     QString m_selectedSubjectId = QStringLiteral("physics");
-    bool m_loaded = false;
     bool m_busy = false;
 };

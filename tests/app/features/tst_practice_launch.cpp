@@ -66,7 +66,7 @@ private slots:
         QAbstractItemModelTester subjectsTester(model.subjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         QAbstractItemModelTester chaptersTester(model.chapters(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy selections(&model, &PracticeHomeModel::selectedSubjectIdChanged);
-        QTRY_VERIFY(model.loaded());
+        QTRY_VERIFY(model.loadState()->ready());
         PracticeSubjectsModel* subjects = model.subjects();
         QStringList subjectIds;
         for (int row = 0; row < subjects->rowCount(); ++row)
@@ -96,6 +96,24 @@ private slots:
         QCOMPARE(chapters->rowCount(), 0);
     }
 
+    void aBrokenChapterFileShowsItsFailureUntilTriedAgain()
+    {
+        QTemporaryDir root;
+        copyFixtureAssets(root.path());
+        const QString file = root.path() + QStringLiteral("/assets/data/chapters.json");
+        const QByteArray good = readAll(file);
+        writeAll(file, "{ not json");
+        LocalJeeRepository content(root.path());
+        PracticeHomeModel model(content);
+        QTRY_COMPARE(model.loadState()->status(), LoadState::Failed);
+        QVERIFY2(model.loadState()->errorText().contains("chapters.json"), qPrintable(model.loadState()->errorText()));
+
+        writeAll(file, good);
+        model.runLoad();
+        QTRY_VERIFY(model.loadState()->ready());
+        QVERIFY(model.chapters()->rowCount() > 0);
+    }
+
     void aChapterBecomesAQuizOfOneMinutePerQuestion()
     {
         Chapter chapter;
@@ -121,7 +139,7 @@ private slots:
     void theModelShowsTheMessageForAnEmptyChapter()
     {
         PracticeHomeModel model(*m_content);
-        QTRY_VERIFY(model.loaded());
+        QTRY_VERIFY(model.loadState()->ready());
         QSignalSpy messages(&model, &PracticeHomeModel::message);
         model.runStartChapter(QStringLiteral("phy-empty"));
         QTRY_COMPARE(messages.count(), 1);

@@ -28,16 +28,15 @@ Page {
         onBackClicked: Navigation.back()
     }
 
-    BusyIndicator {
-        objectName: "practiceLoading"
-        anchors.centerIn: parent
-        running: !practice.loaded
-        visible: running
+    LoadStatePane {
+        anchors.fill: parent
+        load: practice.load
+        onRetryClicked: practice.runLoad()
     }
 
     ColumnLayout {
         anchors.fill: parent
-        visible: practice.loaded
+        visible: practice.load.ready
         spacing: 0
 
         Rectangle {
