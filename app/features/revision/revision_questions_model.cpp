@@ -92,7 +92,7 @@ void RevisionQuestionsModel::runToggleBookmark(const QString& questionId)
 
 QCoro::Task<void> RevisionQuestionsModel::toggleBookmark(QString questionId)
 {
-    return changeThenRefresh(&UserProgressProvider::toggleBookmark, std::move(questionId));
+    return changeThenRefresh([this, questionId] { return m_progress.toggleBookmark(questionId); });
 }
 
 void RevisionQuestionsModel::runRemove(const QString& questionId)
@@ -102,17 +102,18 @@ void RevisionQuestionsModel::runRemove(const QString& questionId)
 
 QCoro::Task<void> RevisionQuestionsModel::remove(QString questionId)
 {
-    return changeThenRefresh(&UserProgressProvider::removeErrorLogQuestion, std::move(questionId));
+    return changeThenRefresh([this, questionId] { return m_progress.removeErrorLogQuestion(questionId); });
 }
 
-QCoro::Task<void> RevisionQuestionsModel::changeThenRefresh(
-    QCoro::Task<void> (UserProgressProvider::*change)(QString), QString questionId)
+// The change comes as a function, started only once the busy check has passed. (A member-function
+// pointer kept in the coroutine's frame was called through garbage under GCC 12.)
+QCoro::Task<void> RevisionQuestionsModel::changeThenRefresh(std::function<QCoro::Task<void>()> change)
 {
     // One change at a time: a second tap on the same card would undo the first.
     if (m_busy)
         co_return;
     BusyGuard busy(this, &RevisionQuestionsModel::m_busy, &RevisionQuestionsModel::busyChanged);
-    QCoro::Task<Outcome<void>> changing = attempt((m_progress.*change)(std::move(questionId)));
+    QCoro::Task<Outcome<void>> changing = attempt(change());
     const Outcome<void> changed = co_await std::move(changing);
     if (!busy.ownerAlive())
         co_return;

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 class Clock;
 class UserProgressProvider;
@@ -68,7 +69,7 @@ signals:
 
 private:
     QCoro::Task<SharedList<Question>> load() const;
-    QCoro::Task<void> changeThenRefresh(QCoro::Task<void> (UserProgressProvider::*change)(QString), QString questionId);
+    QCoro::Task<void> changeThenRefresh(std::function<QCoro::Task<void>()> change);
     void updateDerived();
 
     Kind m_kind;
