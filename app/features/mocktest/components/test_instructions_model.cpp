@@ -37,31 +37,14 @@ TestInstructionsModel::TestInstructionsModel(JeeRepository& repository, QObject*
 void TestInstructionsModel::setContent(InstructionsContent content)
 {
     m_content = std::move(content);
-    emit testIdChanged();
     emit titleChanged();
     emit subtitleChanged();
-    emit durationMinutesChanged();
-    emit showAdOnCompleteChanged();
-    emit sectionsChanged();
     emit bulletsChanged();
 }
 
 void TestInstructionsModel::setContentValue(const QVariant& content)
 {
     setContent(content.value<InstructionsContent>());
-}
-
-QVariantList TestInstructionsModel::sectionsForQml() const
-{
-    QVariantList list;
-    for (const TestSection& section : m_content.sections) {
-        list.append(QVariantMap {
-            { QStringLiteral("subjectId"), section.subjectId },
-            { QStringLiteral("subjectName"), section.subjectName },
-            { QStringLiteral("questionIds"), section.questionIds },
-        });
-    }
-    return list;
 }
 
 QStringList TestInstructionsModel::bullets() const

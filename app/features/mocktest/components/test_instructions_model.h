@@ -6,7 +6,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class JeeRepository;
@@ -31,13 +30,8 @@ QCoro::Task<QuizLaunch> resolveTestQuiz(JeeRepository& repository, InstructionsC
 class TestInstructionsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString testId READ testId NOTIFY testIdChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged)
-    Q_PROPERTY(int durationMinutes READ durationMinutes NOTIFY durationMinutesChanged)
-    Q_PROPERTY(bool showAdOnComplete READ showAdOnComplete NOTIFY showAdOnCompleteChanged)
-    // [{ subjectId, subjectName, questionIds }]
-    Q_PROPERTY(QVariantList sections READ sectionsForQml NOTIFY sectionsChanged)
     // Derived from the duration and the sections.
     Q_PROPERTY(QStringList bullets READ bullets NOTIFY bulletsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -51,12 +45,8 @@ public:
     // `content` holds an InstructionsContent that a page's model made.
     Q_INVOKABLE void setContentValue(const QVariant& content);
 
-    QString testId() const { return m_content.id; }
     QString title() const { return m_content.title; }
     QString subtitle() const { return m_content.subtitle; }
-    int durationMinutes() const { return int(m_content.durationMinutes); }
-    bool showAdOnComplete() const { return m_content.showAdOnComplete; }
-    QVariantList sectionsForQml() const;
     QStringList bullets() const;
     bool busy() const { return m_busy; }
 
@@ -65,12 +55,8 @@ public:
     QCoro::Task<void> start();
 
 signals:
-    void testIdChanged();
     void titleChanged();
     void subtitleChanged();
-    void durationMinutesChanged();
-    void showAdOnCompleteChanged();
-    void sectionsChanged();
     void bulletsChanged();
     void busyChanged();
     void quizReady(QuizSessionModel* session);
