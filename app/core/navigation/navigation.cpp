@@ -25,14 +25,35 @@ void Navigation::openDestination(SidebarDestination::Value destination)
     switch (destination) {
     case SidebarDestination::None:
         return;
+    case SidebarDestination::DailyPractice:
+        push(DailyPractice);
+        return;
     case SidebarDestination::RankPredictor:
         push(RankPredictor);
         return;
-    case SidebarDestination::RegisteredUsers:
-        push(RegisteredUsers);
+    case SidebarDestination::CollegePredictor:
+        push(CollegePredictor);
         return;
-    case SidebarDestination::DailyPractice:
-        push(DailyPractice);
+    case SidebarDestination::StudyMaterial:
+        push(StudyHome);
+        return;
+    case SidebarDestination::FormulaBank:
+        push(FormulaBank);
+        return;
+    case SidebarDestination::PreviousPapers:
+        push(PreviousPapers);
+        return;
+    case SidebarDestination::CrashCourse:
+        push(CrashCourse);
+        return;
+    case SidebarDestination::Leaderboard:
+        push(Leaderboard);
+        return;
+    case SidebarDestination::News:
+        push(NewsList);
+        return;
+    case SidebarDestination::OtherExams:
+        push(OtherExams);
         return;
     case SidebarDestination::ErrorLog:
         push(ErrorLog);
@@ -40,7 +61,8 @@ void Navigation::openDestination(SidebarDestination::Value destination)
     case SidebarDestination::Bookmarks:
         push(Bookmarks);
         return;
-    default:
-        push(Placeholder, { { QStringLiteral("title"), SidebarDestination::title(destination) } });
+    case SidebarDestination::RegisteredUsers:
+        push(RegisteredUsers);
+        return;
     }
 }

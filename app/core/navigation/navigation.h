@@ -37,6 +37,16 @@ public:
         TestHistory,
         Bookmarks,
         ErrorLog,
+        StudyHome,
+        ChapterNotes,
+        FormulaBank,
+        CrashCourse,
+        PreviousPapers,
+        NewsList,
+        NewsDetail,
+        OtherExams,
+        Leaderboard,
+        CollegePredictor,
     };
     Q_ENUM(Page)
 
@@ -62,8 +72,7 @@ public:
     Q_INVOKABLE void back() { emit backRequested(); }
     // Closes every page above the first.
     Q_INVOKABLE void backToFirst() { emit backToFirstRequested(); }
-    // Opens what a sidebar entry names over the shell; a page not built yet shows as a
-    // placeholder with the entry's title.
+    // Opens what a sidebar entry names over the shell.
     Q_INVOKABLE void openDestination(SidebarDestination::Value destination);
 
 signals:

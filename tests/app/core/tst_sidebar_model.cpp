@@ -165,35 +165,33 @@ private slots:
     {
         QTest::addColumn<int>("destination");
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("rank predictor") << int(SidebarDestination::RankPredictor) << int(Navigation::RankPredictor)
-                                        << QString();
-        QTest::newRow("registered users")
-            << int(SidebarDestination::RegisteredUsers) << int(Navigation::RegisteredUsers) << QString();
-        QTest::newRow("daily practice")
-            << int(SidebarDestination::DailyPractice) << int(Navigation::DailyPractice) << QString();
-        QTest::newRow("error log") << int(SidebarDestination::ErrorLog) << int(Navigation::ErrorLog) << QString();
-        QTest::newRow("bookmarks") << int(SidebarDestination::Bookmarks) << int(Navigation::Bookmarks) << QString();
-        QTest::newRow("formula bank") << int(SidebarDestination::FormulaBank) << int(Navigation::Placeholder)
-                                      << "Formula Bank";
-        QTest::newRow("news") << int(SidebarDestination::News) << int(Navigation::Placeholder) << "Current Affairs";
-        QTest::newRow("crash course") << int(SidebarDestination::CrashCourse) << int(Navigation::Placeholder)
-                                      << "40-Day Crash Course";
-        QTest::newRow("college predictor")
-            << int(SidebarDestination::CollegePredictor) << int(Navigation::Placeholder) << "College Predictor";
+        const QList<std::pair<SidebarDestination::Value, Navigation::Page>> table {
+            { SidebarDestination::DailyPractice, Navigation::DailyPractice },
+            { SidebarDestination::RankPredictor, Navigation::RankPredictor },
+            { SidebarDestination::CollegePredictor, Navigation::CollegePredictor },
+            { SidebarDestination::StudyMaterial, Navigation::StudyHome },
+            { SidebarDestination::FormulaBank, Navigation::FormulaBank },
+            { SidebarDestination::PreviousPapers, Navigation::PreviousPapers },
+            { SidebarDestination::CrashCourse, Navigation::CrashCourse },
+            { SidebarDestination::Leaderboard, Navigation::Leaderboard },
+            { SidebarDestination::News, Navigation::NewsList },
+            { SidebarDestination::OtherExams, Navigation::OtherExams },
+            { SidebarDestination::ErrorLog, Navigation::ErrorLog },
+            { SidebarDestination::Bookmarks, Navigation::Bookmarks },
+            { SidebarDestination::RegisteredUsers, Navigation::RegisteredUsers },
+        };
+        for (const auto& [destination, page] : table)
+            QTest::newRow(qPrintable(SidebarDestination::title(destination))) << int(destination) << int(page);
     }
     void aDestinationOpensItsPage()
     {
         QFETCH(int, destination);
         QFETCH(int, page);
-        QFETCH(QString, title);
         QSignalSpy pushes(Navigation::instance(), &Navigation::pushRequested);
         Navigation::instance()->openDestination(SidebarDestination::Value(destination));
         QCOMPARE(pushes.count(), 1);
         QCOMPARE(pushes.first().at(0).value<Navigation::Page>(), Navigation::Page(page));
-        const QVariantMap properties = pushes.first().at(1).toMap();
-        QCOMPARE(properties.value(QStringLiteral("title")).toString(), title);
-        QCOMPARE(properties.isEmpty(), title.isEmpty());
+        QVERIFY(pushes.first().at(1).toMap().isEmpty());
     }
 
     void noneOpensNothing()

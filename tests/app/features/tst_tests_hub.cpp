@@ -268,7 +268,7 @@ private slots:
         hub.open(5);
         QCOMPARE(pushes.count(), 5);
         const QList<Navigation::Page> pages { Navigation::DailyPractice, Navigation::MockTests, Navigation::WeeklyTests,
-            Navigation::Placeholder, Navigation::TestHistory };
+            Navigation::PreviousPapers, Navigation::TestHistory };
         for (int row = 0; row < pages.size(); ++row)
             QCOMPARE(pushes.at(row).at(0).value<Navigation::Page>(), pages[row]);
     }
