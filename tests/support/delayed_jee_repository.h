@@ -8,7 +8,7 @@
 
 namespace TestSupport {
 
-// The real content over the real files, with the rank reference and the questions looked up by id
+// The real content over the real files, with the rank and college references and the questions looked up by id
 // answered after a pause, so that a test can act while an estimate or a list is still on its way.
 class DelayedJeeRepository final : public JeeRepository {
 public:
@@ -50,7 +50,12 @@ public:
     QCoro::Task<SharedList<NewsArticle>> getNews() override { return m_inner.getNews(); }
     QCoro::Task<SharedList<OtherExam>> getOtherExams() override { return m_inner.getOtherExams(); }
     QCoro::Task<SharedList<LeaderboardEntry>> getLeaderboard() override { return m_inner.getLeaderboard(); }
-    QCoro::Task<SharedList<CollegeCutoff>> getCollegeCutoffs() override { return m_inner.getCollegeCutoffs(); }
+    QCoro::Task<SharedList<CollegeCutoff>> getCollegeCutoffs() override
+    {
+        co_await pause();
+        SharedList<CollegeCutoff> rows = co_await m_inner.getCollegeCutoffs();
+        co_return rows;
+    }
 
 private:
     QCoro::Task<void> pause()

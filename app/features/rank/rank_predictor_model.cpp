@@ -47,6 +47,12 @@ void RankPredictorModel::setEstimate(std::optional<RankEstimate> estimate)
     emit estimateChanged();
 }
 
+void RankPredictorModel::setErrorText(const QString& text)
+{
+    if (assignIfChanged(m_errorText, text))
+        emit errorTextChanged();
+}
+
 QString RankPredictorModel::rankText() const
 {
     return m_estimate ? QStringLiteral("#%1").arg(m_estimate->rank) : QString();
@@ -69,6 +75,7 @@ QCoro::Task<void> RankPredictorModel::predict()
     if (m_busy)
         co_return;
     BusyGuard busy(this, &RankPredictorModel::m_busy, &RankPredictorModel::busyChanged);
+    setErrorText({});
     const quint64 generation = m_generation;
     RankEstimator estimator(m_repository);
     QCoro::Task<Outcome<RankEstimate>> estimating = attempt(estimator.estimate(m_marks, m_category));
@@ -80,5 +87,5 @@ QCoro::Task<void> RankPredictorModel::predict()
     if (outcome.succeeded() && generation == m_generation)
         setEstimate(outcome.value);
     if (!outcome.succeeded())
-        emit failed(tr("Could not estimate the rank. Please try again."));
+        setErrorText(tr("Could not estimate the rank: %1").arg(outcome.failure));
 }

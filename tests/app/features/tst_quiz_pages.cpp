@@ -269,9 +269,13 @@ private slots:
         QVERIFY(!find<QQuickItem>(predictor, "collegesButton")->isVisible());
         click(find(predictor, "predictButton"));
         QTRY_VERIFY(find<QQuickItem>(predictor, "collegesButton")->isVisible());
+        const QString rank = find(predictor, "rankText")->property("text").toString().mid(1);
+        QVERIFY(!rank.isEmpty());
         click(find(predictor, "collegesButton"));
-        QTRY_COMPARE(top()->property("title").toString(), QStringLiteral("College Predictor"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("collegePredictorScreen"));
         QCOMPARE(depth(), 3);
+        QTRY_VERIFY(find(top(), "rankField"));
+        QCOMPARE(find(top(), "rankField")->property("text").toString(), rank);
     }
 
     void leavingDropsTheAttempt()

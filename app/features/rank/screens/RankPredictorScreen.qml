@@ -11,14 +11,10 @@ Page {
     objectName: "rankPredictorScreen"
 
     property bool showBackButton: false
-    // Still set by the shell; the college page opens through Navigation.
 
     background: Rectangle { color: Theme.pageBackground }
 
-    RankPredictorModel {
-        id: predictor
-        onFailed: (message) => toast.show(message)
-    }
+    RankPredictorModel { id: predictor }
 
     header: PageTopBar {
         title: qsTr("JEE Rank Predictor")
@@ -42,26 +38,9 @@ Page {
             y: 20
             spacing: 14
 
-            Rectangle {
+            EstimateNotice {
                 Layout.fillWidth: true
-                implicitHeight: noticeRow.implicitHeight + 24
-                radius: AppTheme.cardRadius
-                color: Qt.rgba(0.95, 0.72, 0.02, Theme.dark ? 0.18 : 0.14)
-                border.color: Qt.rgba(0.95, 0.72, 0.02, 0.5)
-                RowLayout {
-                    id: noticeRow
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 10
-                    MaterialIcon { Layout.alignment: Qt.AlignTop; name: "info"; size: 20; color: "#B7791F" }
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Estimate only — based on a locally modeled reference curve, not official NTA data.")
-                        wrapMode: Text.Wrap
-                        color: Theme.text
-                        font.pixelSize: 13
-                    }
-                }
+                text: qsTr("Estimate only — based on a locally modeled reference curve, not official NTA data.")
             }
 
             SectionHeader { Layout.fillWidth: true; title: qsTr("Expected marks (out of 300)") }
@@ -97,48 +76,27 @@ Page {
             }
 
             SectionHeader { Layout.fillWidth: true; title: qsTr("Category") }
-            Flow {
+            CategoryChips {
                 Layout.fillWidth: true
-                spacing: 8
-                Repeater {
-                    model: predictor.categories
-                    delegate: ChoiceChip {
-                        id: chip
-                        required property string modelData
-                        objectName: "categoryChip_" + chip.modelData
-                        label: chip.modelData
-                        chosen: predictor.category === chip.modelData
-                        onClicked: predictor.category = chip.modelData
-                    }
-                }
+                categories: predictor.categories
+                chosen: predictor.category
+                onPicked: (category) => predictor.category = category
             }
 
-            Button {
+            PredictButton {
                 objectName: "predictButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
-                implicitHeight: 52
-                enabled: !predictor.busy
-                highlighted: true
-                Material.accent: AppTheme.navy
                 text: qsTr("Predict my rank")
-                Accessible.name: qsTr("Predict my rank")
+                iconName: "query_stats"
+                busy: predictor.busy
                 onClicked: predictor.runPredict()
-                contentItem: Item {
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 8
-                        BusyIndicator {
-                            visible: predictor.busy
-                            running: visible
-                            width: 20; height: 20
-                            Material.accent: "white"
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        MaterialIcon { visible: !predictor.busy; name: "query_stats"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: qsTr("Predict my rank"); color: "white"; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                }
+            }
+
+            FormErrorBox {
+                objectName: "rankError"
+                Layout.fillWidth: true
+                text: predictor.errorText
             }
 
             Rectangle {
@@ -170,7 +128,7 @@ Page {
                 flat: true
                 text: qsTr("See possible colleges")
                 Accessible.name: qsTr("See possible colleges")
-                onClicked: Navigation.push(Navigation.Placeholder, { title: qsTr("College Predictor") })
+                onClicked: Navigation.push(Navigation.CollegePredictor, { initialRank: predictor.estimatedRank })
                 background: Rectangle {
                     radius: AppTheme.buttonRadius
                     color: "transparent"
@@ -188,6 +146,4 @@ Page {
             }
         }
     }
-
-    TransientMessage { id: toast }
 }
