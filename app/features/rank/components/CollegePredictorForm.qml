@@ -39,9 +39,9 @@ ColumnLayout {
         background: Rectangle {
             implicitHeight: AppTheme.formFieldHeight
             radius: AppTheme.fieldRadius
-            color: Theme.chipBackground
-            border.width: rankField.activeFocus ? 2 : 0
-            border.color: Theme.emphasis
+            color: Theme.surface
+            border.width: rankField.activeFocus ? 2 : 1
+            border.color: rankField.activeFocus ? Theme.emphasis : Theme.fieldBorder
             MaterialIcon {
                 anchors.left: parent.left
                 anchors.leftMargin: 14

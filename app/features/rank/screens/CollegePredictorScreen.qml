@@ -40,6 +40,9 @@ Page {
             x: (ListView.view.width - width) / 2
             width: ListView.view.columnWidth
             predictor: ListView.view.predictor
+            // The form grows or shrinks with the outcome; the view would keep the first card in
+            // place and push the form up out of sight.
+            onHeightChanged: ListView.view.positionViewAtBeginning()
         }
         delegate: CollegeCard {
             x: (ListView.view.width - width) / 2
