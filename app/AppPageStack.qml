@@ -31,6 +31,10 @@ StackView {
         case Navigation.Bookmarks: return bookmarksPage
         case Navigation.ErrorLog: return errorLogPage
         case Navigation.TestHistory: return testHistoryPage
+        case Navigation.NewsList: return newsListPage
+        case Navigation.NewsDetail: return newsDetailPage
+        case Navigation.OtherExams: return otherExamsPage
+        case Navigation.Leaderboard: return leaderboardPage
         }
         console.warn("No page for", page)
         return null
@@ -63,4 +67,8 @@ StackView {
     Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
     Component { id: errorLogPage; ErrorLogScreen {} }
     Component { id: testHistoryPage; TestHistoryScreen {} }
+    Component { id: newsListPage; NewsListScreen {} }
+    Component { id: newsDetailPage; NewsDetailScreen {} }
+    Component { id: otherExamsPage; OtherExamsScreen {} }
+    Component { id: leaderboardPage; LeaderboardScreen {} }
 }
