@@ -9,7 +9,6 @@
 class NewsArticleView {
     Q_GADGET
     QML_VALUE_TYPE(newsArticleView)
-    Q_PROPERTY(QString articleId READ articleId CONSTANT)
     Q_PROPERTY(QString category READ category CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString longDate READ longDate CONSTANT)
@@ -19,7 +18,6 @@ public:
     NewsArticleView() = default;
     explicit NewsArticleView(NewsArticle article);
 
-    QString articleId() const { return m_article.id; }
     QString category() const { return m_article.category; }
     QString title() const { return m_article.title; }
     QString longDate() const;
