@@ -32,6 +32,10 @@ StackView {
         case Navigation.ErrorLog: return errorLogPage
         case Navigation.TestHistory: return testHistoryPage
         case Navigation.CollegePredictor: return collegePredictorPage
+        case Navigation.NewsList: return newsListPage
+        case Navigation.NewsDetail: return newsDetailPage
+        case Navigation.OtherExams: return otherExamsPage
+        case Navigation.Leaderboard: return leaderboardPage
         }
         console.warn("No page for", page)
         return null
@@ -65,4 +69,8 @@ StackView {
     Component { id: errorLogPage; ErrorLogScreen {} }
     Component { id: testHistoryPage; TestHistoryScreen {} }
     Component { id: collegePredictorPage; CollegePredictorScreen {} }
+    Component { id: newsListPage; NewsListScreen {} }
+    Component { id: newsDetailPage; NewsDetailScreen {} }
+    Component { id: otherExamsPage; OtherExamsScreen {} }
+    Component { id: leaderboardPage; LeaderboardScreen {} }
 }

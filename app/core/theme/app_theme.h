@@ -77,6 +77,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(int formIconSize READ formIconSize CONSTANT)
     Q_PROPERTY(int formTextSize READ formTextSize CONSTANT)
     Q_PROPERTY(int captionSize READ captionSize CONSTANT)
+    Q_PROPERTY(int cardTitleSize READ cardTitleSize CONSTANT)
+    Q_PROPERTY(int bodyTextSize READ bodyTextSize CONSTANT)
 
 public:
     enum class Brightness { Light, Dark };
@@ -123,4 +125,6 @@ public:
     static int formIconSize() { return 72; } // the large icon over a code or recovery form
     static int formTextSize() { return 15; } // what a form types and says
     static int captionSize() { return 13; }  // field labels, small errors and captions
+    static int cardTitleSize() { return 16; } // the bold first line of a list card
+    static int bodyTextSize() { return 14; }  // the running text of a card
 };
