@@ -31,6 +31,9 @@ StackView {
         case Navigation.Bookmarks: return bookmarksPage
         case Navigation.ErrorLog: return errorLogPage
         case Navigation.TestHistory: return testHistoryPage
+        case Navigation.StudyHome: return studyHomePage
+        case Navigation.ChapterNotes: return chapterNotesPage
+        case Navigation.FormulaBank: return formulaBankPage
         }
         console.warn("No page for", page)
         return null
@@ -63,4 +66,7 @@ StackView {
     Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
     Component { id: errorLogPage; ErrorLogScreen {} }
     Component { id: testHistoryPage; TestHistoryScreen {} }
+    Component { id: studyHomePage; StudyHomeScreen {} }
+    Component { id: chapterNotesPage; ChapterNotesScreen {} }
+    Component { id: formulaBankPage; FormulaBankScreen {} }
 }
