@@ -36,6 +36,9 @@ StackView {
         case Navigation.NewsDetail: return newsDetailPage
         case Navigation.OtherExams: return otherExamsPage
         case Navigation.Leaderboard: return leaderboardPage
+        case Navigation.StudyHome: return studyHomePage
+        case Navigation.ChapterNotes: return chapterNotesPage
+        case Navigation.FormulaBank: return formulaBankPage
         }
         console.warn("No page for", page)
         return null
@@ -73,4 +76,7 @@ StackView {
     Component { id: newsDetailPage; NewsDetailScreen {} }
     Component { id: otherExamsPage; OtherExamsScreen {} }
     Component { id: leaderboardPage; LeaderboardScreen {} }
+    Component { id: studyHomePage; StudyHomeScreen {} }
+    Component { id: chapterNotesPage; ChapterNotesScreen {} }
+    Component { id: formulaBankPage; FormulaBankScreen {} }
 }

@@ -18,6 +18,8 @@ QtObject {
     property color formAccent: scheme.formAccent
     property color emphasis: scheme.emphasis
     property color fieldBorder: scheme.fieldBorder
+    // A card or tile under the pointer: the surface with a trace of the emphasis colour.
+    readonly property color hoveredSurface: Qt.tint(surface, Qt.rgba(emphasis.r, emphasis.g, emphasis.b, 0.05))
 
     Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on topBarText { ColorAnimation { duration: AppTheme.crossFadeMs } }

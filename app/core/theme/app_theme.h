@@ -79,6 +79,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(int captionSize READ captionSize CONSTANT)
     Q_PROPERTY(int cardTitleSize READ cardTitleSize CONSTANT)
     Q_PROPERTY(int bodyTextSize READ bodyTextSize CONSTANT)
+    Q_PROPERTY(int smallTextSize READ smallTextSize CONSTANT)
 
 public:
     enum class Brightness { Light, Dark };
@@ -125,6 +126,7 @@ public:
     static int formIconSize() { return 72; } // the large icon over a code or recovery form
     static int formTextSize() { return 15; } // what a form types and says
     static int captionSize() { return 13; }  // field labels, small errors and captions
-    static int cardTitleSize() { return 16; } // the bold first line of a list card
-    static int bodyTextSize() { return 14; }  // the running text of a card
+    static int cardTitleSize() { return 15; } // the title line of a list's card or tile
+    static int bodyTextSize() { return 14; }  // running text on cards and centred notes
+    static int smallTextSize() { return 12; } // the detail line under a card's title, badges
 };

@@ -6,11 +6,11 @@
 #include "core/utils/detached_task.h"
 #include "data/log_categories.h"
 #include "data/repositories/jee_repository.h"
+#include "features/practice/chapter_catalogue.h"
 #include "features/practice/quiz_launch_helper.h"
 
 #include <QPointer>
 #include <algorithm>
-#include <iterator>
 
 PracticeHomeModel::PracticeHomeModel(QObject* parent)
     : PracticeHomeModel(ServiceLocator::jeeRepository(), parent)
@@ -33,25 +33,16 @@ QCoro::Task<void> PracticeHomeModel::load()
 {
     QPointer<PracticeHomeModel> self(this);
     m_load.begin();
-    JeeRepository& repository = m_repository;
-    QCoro::Task<Outcome<SharedList<Subject>>> subjectsRead = attempt(repository.getSubjects());
-    const Outcome<SharedList<Subject>> subjects = co_await std::move(subjectsRead);
+    QCoro::Task<Outcome<ChapterCatalogue>> reading = attempt(readChapterCatalogue(m_repository));
+    const Outcome<ChapterCatalogue> catalogue = co_await std::move(reading);
     if (!self)
         co_return;
-    if (!subjects.succeeded()) {
-        m_load.fail(subjects.failure);
+    if (!catalogue.succeeded()) {
+        m_load.fail(catalogue.failure);
         co_return;
     }
-    QCoro::Task<Outcome<SharedList<Chapter>>> chaptersRead = attempt(repository.getChapters());
-    const Outcome<SharedList<Chapter>> chapters = co_await std::move(chaptersRead);
-    if (!self)
-        co_return;
-    if (!chapters.succeeded()) {
-        m_load.fail(chapters.failure);
-        co_return;
-    }
-    m_subjects.setSubjects(**subjects.value);
-    m_allChapters = **chapters.value;
+    m_subjects.setSubjects(*catalogue.value->subjects);
+    m_allChapters = *catalogue.value->chapters;
     showSelectedChapters();
     m_load.succeed();
 }
@@ -66,10 +57,7 @@ void PracticeHomeModel::setSelectedSubjectId(const QString& subjectId)
 
 void PracticeHomeModel::showSelectedChapters()
 {
-    std::vector<Chapter> selected;
-    std::copy_if(m_allChapters.begin(), m_allChapters.end(), std::back_inserter(selected),
-        [this](const Chapter& chapter) { return chapter.subjectId == m_selectedSubjectId; });
-    m_chapters.setChapters(std::move(selected));
+    m_chapters.setChapters(chaptersOfSubject(m_allChapters, m_selectedSubjectId));
 }
 
 void PracticeHomeModel::runStartChapter(const QString& chapterId)

@@ -132,9 +132,9 @@ private slots:
         click(find(top(), "topBarBackButton"));
         QTRY_COMPARE(depth(), 1);
 
-        // A destination whose page comes later opens a plain page with its label.
+        // Another destination opens its own page over the shell.
         click(find(sidebar, "sidebarItem_Formula Bank"));
-        QTRY_COMPARE(top()->objectName(), QStringLiteral("plainPage_Formula Bank"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("formulaBankScreen"));
         click(find(top(), "topBarBackButton"));
         QTRY_COMPARE(depth(), 1);
         QCOMPARE(m_shell->property("selectedTab").toInt(), 2);

@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Veltrasa
 
 // A revision page over one of the learner's question sets: its cards, its empty notice, and one
@@ -111,7 +109,7 @@ Page {
     }
 
     // At the right edge of the reading column, so it stays beside the cards on a wide window.
-    RoundButton {
+    ExtendedFloatingButton {
         id: practiceButton
         objectName: "practiceAllButton"
         visible: revision.load.ready
@@ -119,28 +117,9 @@ Page {
         x: Math.min(page.width - width - 16, (page.width + page.columnWidth) / 2 - width)
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        height: 56
-        leftPadding: 18
-        rightPadding: 22
-        highlighted: true
-        Material.accent: page.practiceColor
-        Material.elevation: 6
         text: page.practiceText
-        Accessible.name: page.practiceText
+        iconName: page.practiceIcon
+        accent: page.practiceColor
         onClicked: revision.runPracticeAll()
-        contentItem: RowLayout {
-            spacing: 8
-            MaterialIcon {
-                name: page.practiceIcon
-                size: 22
-                color: practiceButton.enabled ? "white" : Theme.secondaryText
-            }
-            Label {
-                text: practiceButton.text
-                font.pixelSize: AppTheme.buttonLabelSize
-                font.weight: Font.DemiBold
-                color: practiceButton.enabled ? "white" : Theme.secondaryText
-            }
-        }
     }
 }

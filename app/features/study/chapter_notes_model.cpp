@@ -1,0 +1,90 @@
+#include "features/study/chapter_notes_model.h"
+
+#include "core/components/subject_style.h"
+#include "core/di/service_locator.h"
+#include "core/utils/assign_if_changed.h"
+#include "core/utils/awaited_action.h"
+#include "core/utils/detached_task.h"
+#include "data/log_categories.h"
+#include "data/repositories/jee_repository.h"
+#include "features/practice/quiz_launch_helper.h"
+
+#include <QPointer>
+
+ChapterNotesModel::ChapterNotesModel(QObject* parent)
+    : ChapterNotesModel(ServiceLocator::jeeRepository(), parent)
+{
+}
+
+ChapterNotesModel::ChapterNotesModel(JeeRepository& repository, QObject* parent)
+    : QObject(parent)
+    , m_repository(repository)
+{
+}
+
+void ChapterNotesModel::setChapter(const Chapter& chapter)
+{
+    const bool renamed = chapter.name != m_chapter.name;
+    const bool recoloured = subjectColor() != SubjectStyle::colorOf(chapter.subjectId);
+    m_chapter = chapter;
+    emit chapterChanged();
+    if (renamed)
+        emit chapterNameChanged();
+    if (recoloured)
+        emit subjectColorChanged();
+}
+
+QColor ChapterNotesModel::subjectColor() const
+{
+    return SubjectStyle::colorOf(m_chapter.subjectId);
+}
+
+void ChapterNotesModel::runLoad()
+{
+    runDetached(load(), "Loading the chapter's notes");
+}
+
+QCoro::Task<void> ChapterNotesModel::load()
+{
+    QPointer<ChapterNotesModel> self(this);
+    m_load.begin();
+    QCoro::Task<Outcome<SharedList<StudyNote>>> reading
+        = attempt(m_repository.getNotes(m_chapter.id, m_chapter.subjectId));
+    const Outcome<SharedList<StudyNote>> notes = co_await std::move(reading);
+    if (!self)
+        co_return;
+    if (!notes.succeeded()) {
+        m_load.fail(notes.failure);
+        co_return;
+    }
+    m_notes.setNotes(**notes.value);
+    m_load.succeed();
+    if (assignIfChanged(m_empty, m_notes.rowCount() == 0))
+        emit emptyChanged();
+}
+
+void ChapterNotesModel::runPractice()
+{
+    runDetached(practice(), "Starting the chapter practice");
+}
+
+QCoro::Task<void> ChapterNotesModel::practice()
+{
+    // A second tap while the questions are read would open a second quiz.
+    if (m_busy)
+        co_return;
+    BusyGuard busy(this, &ChapterNotesModel::m_busy, &ChapterNotesModel::busyChanged);
+    QCoro::Task<Outcome<QuizLaunch>> launching = attempt(launchChapterPractice(m_repository, m_chapter));
+    Outcome<QuizLaunch> outcome = co_await std::move(launching);
+    if (!busy.ownerAlive())
+        co_return;
+    busy.release();
+    if (!outcome.succeeded()) {
+        qCWarning(lcQuiz) << "Starting the chapter practice failed:" << outcome.failure;
+        co_return;
+    }
+    if (outcome.value->config)
+        emit quizReady(QuizSessionModel::open(std::move(*outcome.value->config)));
+    else
+        emit message(outcome.value->message);
+}
