@@ -4,12 +4,12 @@
 #include "core/utils/assign_if_changed.h"
 #include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/load_into.h"
 #include "data/log_categories.h"
 #include "data/repositories/jee_repository.h"
 #include "features/practice/chapter_catalogue.h"
 #include "features/practice/quiz_launch_helper.h"
 
-#include <QPointer>
 #include <algorithm>
 
 PracticeHomeModel::PracticeHomeModel(QObject* parent)
@@ -31,20 +31,11 @@ void PracticeHomeModel::runLoad()
 
 QCoro::Task<void> PracticeHomeModel::load()
 {
-    QPointer<PracticeHomeModel> self(this);
-    m_load.begin();
-    QCoro::Task<Outcome<ChapterCatalogue>> reading = attempt(readChapterCatalogue(m_repository));
-    const Outcome<ChapterCatalogue> catalogue = co_await std::move(reading);
-    if (!self)
-        co_return;
-    if (!catalogue.succeeded()) {
-        m_load.fail(catalogue.failure);
-        co_return;
-    }
-    m_subjects.setSubjects(*catalogue.value->subjects);
-    m_allChapters = *catalogue.value->chapters;
-    showSelectedChapters();
-    m_load.succeed();
+    return loadInto(this, m_load, readChapterCatalogue(m_repository), [this](ChapterCatalogue loaded) {
+        m_subjects.setSubjects(*loaded.subjects);
+        m_allChapters = *loaded.chapters;
+        showSelectedChapters();
+    });
 }
 
 void PracticeHomeModel::setSelectedSubjectId(const QString& subjectId)

@@ -5,11 +5,10 @@
 #include "core/utils/assign_if_changed.h"
 #include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/load_into.h"
 #include "data/log_categories.h"
 #include "data/repositories/jee_repository.h"
 #include "features/practice/quiz_launch_helper.h"
-
-#include <QPointer>
 
 ChapterNotesModel::ChapterNotesModel(QObject* parent)
     : ChapterNotesModel(ServiceLocator::jeeRepository(), parent)
@@ -46,21 +45,12 @@ void ChapterNotesModel::runLoad()
 
 QCoro::Task<void> ChapterNotesModel::load()
 {
-    QPointer<ChapterNotesModel> self(this);
-    m_load.begin();
-    QCoro::Task<Outcome<SharedList<StudyNote>>> reading
-        = attempt(m_repository.getNotes(m_chapter.id, m_chapter.subjectId));
-    const Outcome<SharedList<StudyNote>> notes = co_await std::move(reading);
-    if (!self)
-        co_return;
-    if (!notes.succeeded()) {
-        m_load.fail(notes.failure);
-        co_return;
-    }
-    m_notes.setNotes(**notes.value);
-    m_load.succeed();
-    if (assignIfChanged(m_empty, m_notes.rowCount() == 0))
-        emit emptyChanged();
+    return loadInto(this, m_load, m_repository.getNotes(m_chapter.id, m_chapter.subjectId),
+        [this](const SharedList<StudyNote>& notes) {
+            m_notes.setNotes(*notes);
+            if (assignIfChanged(m_empty, m_notes.rowCount() == 0))
+                emit emptyChanged();
+        });
 }
 
 void ChapterNotesModel::runPractice()

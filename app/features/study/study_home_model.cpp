@@ -5,9 +5,8 @@
 #include "core/utils/assign_if_changed.h"
 #include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/load_into.h"
 #include "features/practice/chapter_catalogue.h"
-
-#include <QPointer>
 
 StudyHomeModel::StudyHomeModel(QObject* parent)
     : StudyHomeModel(ServiceLocator::jeeRepository(), *UserProgressProvider::instance(), parent)
@@ -28,20 +27,11 @@ void StudyHomeModel::runLoad()
 
 QCoro::Task<void> StudyHomeModel::load()
 {
-    QPointer<StudyHomeModel> self(this);
-    m_load.begin();
-    QCoro::Task<Outcome<ChapterCatalogue>> reading = attempt(readChapterCatalogue(m_repository));
-    const Outcome<ChapterCatalogue> catalogue = co_await std::move(reading);
-    if (!self)
-        co_return;
-    if (!catalogue.succeeded()) {
-        m_load.fail(catalogue.failure);
-        co_return;
-    }
-    m_subjects.setSubjects(*catalogue.value->subjects);
-    m_allChapters = *catalogue.value->chapters;
-    m_chapters.setChapters(chaptersOfSubject(m_allChapters, m_selectedSubjectId));
-    m_load.succeed();
+    return loadInto(this, m_load, readChapterCatalogue(m_repository), [this](ChapterCatalogue loaded) {
+        m_subjects.setSubjects(*loaded.subjects);
+        m_allChapters = *loaded.chapters;
+        m_chapters.setChapters(chaptersOfSubject(m_allChapters, m_selectedSubjectId));
+    });
 }
 
 void StudyHomeModel::setSelectedSubjectId(const QString& subjectId)
