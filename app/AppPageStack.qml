@@ -31,6 +31,7 @@ StackView {
         case Navigation.Bookmarks: return bookmarksPage
         case Navigation.ErrorLog: return errorLogPage
         case Navigation.TestHistory: return testHistoryPage
+        case Navigation.CrashCourse: return crashCoursePage
         }
         console.warn("No page for", page)
         return null
@@ -63,4 +64,5 @@ StackView {
     Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
     Component { id: errorLogPage; ErrorLogScreen {} }
     Component { id: testHistoryPage; TestHistoryScreen {} }
+    Component { id: crashCoursePage; CrashCourseScreen {} }
 }
