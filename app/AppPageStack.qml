@@ -32,6 +32,7 @@ StackView {
         case Navigation.ErrorLog: return errorLogPage
         case Navigation.TestHistory: return testHistoryPage
         case Navigation.CrashCourse: return crashCoursePage
+        case Navigation.PreviousPapers: return previousPapersPage
         }
         console.warn("No page for", page)
         return null
@@ -65,4 +66,5 @@ StackView {
     Component { id: errorLogPage; ErrorLogScreen {} }
     Component { id: testHistoryPage; TestHistoryScreen {} }
     Component { id: crashCoursePage; CrashCourseScreen {} }
+    Component { id: previousPapersPage; PreviousPapersListScreen {} }
 }
