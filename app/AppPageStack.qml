@@ -39,6 +39,8 @@ StackView {
         case Navigation.StudyHome: return studyHomePage
         case Navigation.ChapterNotes: return chapterNotesPage
         case Navigation.FormulaBank: return formulaBankPage
+        case Navigation.CrashCourse: return crashCoursePage
+        case Navigation.PreviousPapers: return previousPapersPage
         }
         console.warn("No page for", page)
         return null
@@ -79,4 +81,6 @@ StackView {
     Component { id: studyHomePage; StudyHomeScreen {} }
     Component { id: chapterNotesPage; ChapterNotesScreen {} }
     Component { id: formulaBankPage; FormulaBankScreen {} }
+    Component { id: crashCoursePage; CrashCourseScreen {} }
+    Component { id: previousPapersPage; PreviousPapersListScreen {} }
 }

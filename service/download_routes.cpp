@@ -3,6 +3,7 @@
 #include "api_error.h"
 #include "downloads.h"
 #include "http_router.h"
+#include "missing_paper_page.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,8 +66,10 @@ void addDownloadRoutes(Router& router, const Downloads& downloads)
             if (!isPlainFileName(name))
                 throw ApiError(400, "Not a valid file name.");
             const auto path = downloads.officialPaper(name);
-            if (!path)
-                throw ApiError(404, "Not found.");
+            if (!path) {
+                writeMissingPaperPage(response, name);
+                return;
+            }
             auto stream = std::make_shared<std::ifstream>(QFile::encodeName(*path).toStdString(), std::ios::binary);
             if (!*stream)
                 throw ApiError(404, "Not found.");

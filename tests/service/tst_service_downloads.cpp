@@ -40,6 +40,8 @@ private slots:
     void largePaperArrivesWhole();
     void traversalAttempts_data();
     void traversalAttempts();
+    void missingPaperExplainsItself_data();
+    void missingPaperExplainsItself();
     void versionFile_data();
     void versionFile();
 
@@ -117,44 +119,77 @@ void TestServiceDownloads::traversalAttempts_data()
 {
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<int>("status");
+    // A plain name the server does not serve gets the page for a missing paper; the rest a JSON detail.
+    QTest::addColumn<bool>("page");
 
     const QByteArray base = "/downloads/official-papers/";
-    QTest::newRow("plain dot-dot") << base + "../secret.txt" << 404;
-    QTest::newRow("encoded slash") << base + "..%2fsecret.txt" << 400;
-    QTest::newRow("encoded slash, capitals") << base + "..%2Fsecret.txt" << 400;
-    QTest::newRow("encoded dots") << base + "%2e%2e%2fsecret.txt" << 400;
-    QTest::newRow("encoded dots, raw slash") << base + "%2e%2e/secret.txt" << 404;
-    QTest::newRow("dot-dot alone") << base + "%2e%2e" << 400;
-    QTest::newRow("dot alone") << base + "." << 400;
-    QTest::newRow("backslash") << base + "..%5csecret.txt" << 400;
-    QTest::newRow("backslash inside") << base + "sub%5cinner.pdf" << 400;
-    QTest::newRow("absolute path") << base + "%2fetc%2fpasswd" << 400;
-    QTest::newRow("double slash") << base + "/etc/passwd" << 404;
-    QTest::newRow("drive letter") << base + "C%3a%5cwindows%5cwin.ini" << 400;
-    QTest::newRow("NUL byte") << base + "notes.txt%00.pdf" << 400;
-    QTest::newRow("new line") << base + "notes%0a.txt" << 400;
-    QTest::newRow("hidden file") << base + ".hidden.pdf" << 400;
-    QTest::newRow("decoded only once") << base + "%252e%252e%252fsecret.txt" << 404;
-    QTest::newRow("link leading out") << base + "link-out.pdf" << 404;
-    QTest::newRow("through a linked folder") << base + "linked-folder%2fsecret.txt" << 400;
-    QTest::newRow("linked folder itself") << base + "linked-folder" << 404;
-    QTest::newRow("subfolder") << base + "sub" << 404;
-    QTest::newRow("missing") << base + "missing.pdf" << 404;
-    QTest::newRow("no name") << base << 404;
-    QTest::newRow("folder path") << QByteArray("/downloads/official-papers") << 404;
-    QTest::newRow("dot segment before") << QByteArray("/downloads/./official-papers/notes.txt") << 404;
-    QTest::newRow("broken escape") << base + "%zz" << 400;
+    QTest::newRow("plain dot-dot") << base + "../secret.txt" << 404 << false;
+    QTest::newRow("encoded slash") << base + "..%2fsecret.txt" << 400 << false;
+    QTest::newRow("encoded slash, capitals") << base + "..%2Fsecret.txt" << 400 << false;
+    QTest::newRow("encoded dots") << base + "%2e%2e%2fsecret.txt" << 400 << false;
+    QTest::newRow("encoded dots, raw slash") << base + "%2e%2e/secret.txt" << 404 << false;
+    QTest::newRow("dot-dot alone") << base + "%2e%2e" << 400 << false;
+    QTest::newRow("dot alone") << base + "." << 400 << false;
+    QTest::newRow("backslash") << base + "..%5csecret.txt" << 400 << false;
+    QTest::newRow("backslash inside") << base + "sub%5cinner.pdf" << 400 << false;
+    QTest::newRow("absolute path") << base + "%2fetc%2fpasswd" << 400 << false;
+    QTest::newRow("double slash") << base + "/etc/passwd" << 404 << false;
+    QTest::newRow("drive letter") << base + "C%3a%5cwindows%5cwin.ini" << 400 << false;
+    QTest::newRow("NUL byte") << base + "notes.txt%00.pdf" << 400 << false;
+    QTest::newRow("new line") << base + "notes%0a.txt" << 400 << false;
+    QTest::newRow("hidden file") << base + ".hidden.pdf" << 400 << false;
+    QTest::newRow("decoded only once") << base + "%252e%252e%252fsecret.txt" << 404 << true;
+    QTest::newRow("link leading out") << base + "link-out.pdf" << 404 << true;
+    QTest::newRow("through a linked folder") << base + "linked-folder%2fsecret.txt" << 400 << false;
+    QTest::newRow("linked folder itself") << base + "linked-folder" << 404 << true;
+    QTest::newRow("subfolder") << base + "sub" << 404 << true;
+    QTest::newRow("missing") << base + "missing.pdf" << 404 << true;
+    QTest::newRow("no name") << base << 404 << false;
+    QTest::newRow("folder path") << QByteArray("/downloads/official-papers") << 404 << false;
+    QTest::newRow("dot segment before") << QByteArray("/downloads/./official-papers/notes.txt") << 404 << false;
+    QTest::newRow("broken escape") << base + "%zz" << 400 << false;
 }
 
 void TestServiceDownloads::traversalAttempts()
 {
     QFETCH(QByteArray, target);
     QFETCH(int, status);
+    QFETCH(bool, page);
 
     const HttpReply reply = m_service->get(target);
     QCOMPARE(reply.status, status);
     QVERIFY(!reply.body.contains(secret));
-    QVERIFY(!reply.detail().isEmpty());
+    if (page)
+        QCOMPARE(reply.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
+    else
+        QVERIFY(!reply.detail().isEmpty());
+}
+
+void TestServiceDownloads::missingPaperExplainsItself_data()
+{
+    QTest::addColumn<QByteArray>("name");  // as requested
+    QTest::addColumn<QByteArray>("shown"); // as the page writes it
+
+    QTest::newRow("plain") << QByteArray("jee-main-2031-s1.pdf") << QByteArray("jee-main-2031-s1.pdf");
+    QTest::newRow("space") << QByteArray("answer%20key%202031.pdf") << QByteArray("answer key 2031.pdf");
+    QTest::newRow("markup") << QByteArray("%3cscript%3ealert(%22x%22).pdf")
+                            << QByteArray("&lt;script&gt;alert(&quot;x&quot;).pdf");
+    QTest::newRow("ampersand and quote") << QByteArray("Q&A%20'24.pdf") << QByteArray("Q&amp;A &#39;24.pdf");
+}
+
+void TestServiceDownloads::missingPaperExplainsItself()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+
+    const HttpReply reply = m_service->get("/downloads/official-papers/" + name);
+    QCOMPARE(reply.status, 404);
+    QCOMPARE(reply.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
+    QCOMPARE(reply.headers.value("cache-control"), QByteArray("no-store"));
+    QVERIFY2(reply.body.contains("<strong>" + shown + "</strong> has not been deployed to this server."),
+        reply.body.constData());
+    QVERIFY(reply.body.contains("published by the exam's conducting body"));
+    QVERIFY(!reply.body.contains("<script"));
 }
 
 void TestServiceDownloads::versionFile_data()

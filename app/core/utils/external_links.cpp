@@ -24,17 +24,21 @@ ExternalLinks* ExternalLinks::create(QQmlEngine*, QJSEngine*)
     return links;
 }
 
-QCoro::QmlTask ExternalLinks::openLinkTask(const QString& url)
+QCoro::Task<bool> ExternalLinks::openLink(QString url)
 {
     // The opener is held for the whole wait, even if another one is put in place meanwhile.
-    return [](std::shared_ptr<LinkOpener> opener, QString address) -> QCoro::Task<bool> {
-        co_return co_await opener->openLink(address);
-    }(m_opener, url);
+    const std::shared_ptr<LinkOpener> opener = m_opener;
+    QCoro::Task<bool> opening = opener->openLink(std::move(url));
+    co_return co_await std::move(opening);
+}
+
+QCoro::QmlTask ExternalLinks::openLinkTask(const QString& url)
+{
+    return openLink(url);
 }
 
 void ExternalLinks::runOpenLink(const QString& url)
 {
-    runDetached([](std::shared_ptr<LinkOpener> opener,
-                    QString address) -> QCoro::Task<void> { co_await opener->openLink(address); }(m_opener, url),
+    runDetached([](QCoro::Task<bool> opening) -> QCoro::Task<void> { co_await std::move(opening); }(openLink(url)),
         "Opening a link");
 }

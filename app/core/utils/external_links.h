@@ -27,7 +27,9 @@ public:
     // Tests put a recording opener in place of the system's.
     void setOpener(std::shared_ptr<LinkOpener> opener) { m_opener = std::move(opener); }
 
-    // Resolves to true when the system accepted the address.
+    // True when the system accepted the address.
+    QCoro::Task<bool> openLink(QString url);
+    // The same for pages that chain on the answer.
     Q_INVOKABLE QCoro::QmlTask openLinkTask(const QString& url);
     // For callers that do not show the outcome.
     Q_INVOKABLE void runOpenLink(const QString& url);

@@ -4,7 +4,8 @@
 
 std::optional<QUrl> LinkOpener::openableUrl(const QString& url)
 {
-    const QUrl parsed(url, QUrl::StrictMode);
+    // Tolerant, as a browser is: a stored file name may hold a space, which goes out as %20.
+    const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid() || parsed.host().isEmpty())
         return std::nullopt;
     if (parsed.scheme() != QLatin1String("https") && parsed.scheme() != QLatin1String("http"))

@@ -9,3 +9,8 @@ InstructionsContent instructionsFor(const AutoPreparedExam& exam, bool showAdOnC
 {
     return { exam.id, exam.title, exam.examType, exam.durationMinutes, exam.sections, showAdOnComplete };
 }
+
+InstructionsContent instructionsFor(const PreviousPaper& paper)
+{
+    return { paper.id, paper.title, paper.exam, paper.durationMinutes, paper.sections, false };
+}

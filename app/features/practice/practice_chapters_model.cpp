@@ -2,6 +2,12 @@
 
 #include "core/components/subject_style.h"
 
+PracticeChaptersModel::PracticeChaptersModel(DetailText detail, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_detail(detail)
+{
+}
+
 int PracticeChaptersModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_chapters.size());
@@ -18,7 +24,7 @@ QVariant PracticeChaptersModel::data(const QModelIndex& index, int role) const
     case NameRole:
         return chapter.name;
     case DetailRole:
-        return detailOf(chapter);
+        return m_detail(chapter);
     case SubjectIdRole:
         return chapter.subjectId;
     case ColorRole:

@@ -23,7 +23,9 @@ public:
         IconRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    // The second line of a card; the practice tab's unless an owner gives its own.
+    using DetailText = QString (*)(const Chapter&);
+    explicit PracticeChaptersModel(DetailText detail = &PracticeChaptersModel::detailOf, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -34,5 +36,6 @@ public:
     static QString detailOf(const Chapter& chapter);
 
 private:
+    DetailText m_detail;
     std::vector<Chapter> m_chapters;
 };
