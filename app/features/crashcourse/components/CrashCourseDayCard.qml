@@ -26,16 +26,35 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 8
 
-        CheckBox {
+        // Drawn here rather than a Material CheckBox, whose indicator image the offscreen
+        // scene graph never frees.
+        AbstractButton {
+            id: box
             objectName: "dayCheckBox"
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 2
-            // The holder decides; a tap only asks, so the box keeps following `done`.
             checkable: false
             checked: card.done
-            Material.accent: AppTheme.orange
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 14
+            Layout.leftMargin: 12
+            implicitWidth: 20
+            implicitHeight: 20
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: box.checked
             Accessible.name: card.title
             onClicked: card.toggleRequested()
+            background: Rectangle {
+                radius: 3
+                color: box.checked ? AppTheme.orange : "transparent"
+                border.width: box.checked ? 0 : 2
+                border.color: Theme.secondaryText
+            }
+            contentItem: MaterialIcon {
+                visible: box.checked
+                name: "check"
+                size: 16
+                color: "white"
+            }
         }
         // The title's first line sits level with the box.
         ColumnLayout {
