@@ -68,12 +68,5 @@ QCoro::Task<void> PracticeHomeModel::startChapter(QString chapterId)
     if (!busy.ownerAlive())
         co_return;
     busy.release();
-    if (!outcome.succeeded()) {
-        qCWarning(lcQuiz) << "Starting the chapter practice failed:" << outcome.failure;
-        co_return;
-    }
-    if (outcome.value->config)
-        emit quizReady(QuizSessionModel::open(std::move(*outcome.value->config)));
-    else
-        emit message(outcome.value->message);
+    announceChapterLaunch(*this, outcome);
 }
