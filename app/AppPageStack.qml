@@ -24,7 +24,6 @@ StackView {
         case Navigation.AnswerReview: return answerReviewPage
         case Navigation.RankPredictor: return rankPredictorPage
         case Navigation.RegisteredUsers: return registeredUsersPage
-        case Navigation.Placeholder: return placeholderPage
         case Navigation.DailyPractice: return dailyPracticePage
         case Navigation.MockTests: return mockTestsPage
         case Navigation.WeeklyTests: return weeklyTestsPage
@@ -41,6 +40,7 @@ StackView {
         case Navigation.FormulaBank: return formulaBankPage
         case Navigation.CrashCourse: return crashCoursePage
         case Navigation.PreviousPapers: return previousPapersPage
+        case Navigation.ChapterPractice: return chapterPracticePage
         }
         console.warn("No page for", page)
         return null
@@ -66,7 +66,6 @@ StackView {
     Component { id: answerReviewPage; ReviewAnswersScreen {} }
     Component { id: rankPredictorPage; RankPredictorScreen { showBackButton: true } }
     Component { id: registeredUsersPage; RegisteredUsersScreen {} }
-    Component { id: placeholderPage; PlainTitledPage { showBack: true } }
     Component { id: dailyPracticePage; DailyPracticeScreen {} }
     Component { id: mockTestsPage; MockTestListScreen {} }
     Component { id: weeklyTestsPage; WeeklyTestListScreen {} }
@@ -83,4 +82,5 @@ StackView {
     Component { id: formulaBankPage; FormulaBankScreen {} }
     Component { id: crashCoursePage; CrashCourseScreen {} }
     Component { id: previousPapersPage; PreviousPapersListScreen {} }
+    Component { id: chapterPracticePage; PracticeHomeScreen { showBack: true } }
 }

@@ -8,8 +8,8 @@
 
 namespace TestSupport {
 
-// The real content over the real files, with the rank and college references and the questions looked up by id
-// answered after a pause, so that a test can act while an estimate or a list is still on its way.
+// The real content over the real files, with the chapters, the rank and college references and the questions
+// looked up by id answered after a pause, so that a test can act while an estimate or a list is on its way.
 class DelayedJeeRepository final : public JeeRepository {
 public:
     DelayedJeeRepository(JeeRepository& inner, std::chrono::milliseconds delay)
@@ -32,7 +32,12 @@ public:
     }
 
     QCoro::Task<SharedList<Subject>> getSubjects() override { return m_inner.getSubjects(); }
-    QCoro::Task<SharedList<Chapter>> getChapters() override { return m_inner.getChapters(); }
+    QCoro::Task<SharedList<Chapter>> getChapters() override
+    {
+        co_await pause();
+        SharedList<Chapter> chapters = co_await m_inner.getChapters();
+        co_return chapters;
+    }
     QCoro::Task<SharedList<Question>> getQuestions(QString subjectId, std::optional<QString> chapterId) override
     {
         return m_inner.getQuestions(std::move(subjectId), std::move(chapterId));

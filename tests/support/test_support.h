@@ -25,6 +25,15 @@ inline void copyFixtureAssets(const QString& root)
         QFile::copy(from + QLatin1Char('/') + name, root + QStringLiteral("/assets/data/") + name);
 }
 
+// The pictures the product ships, beside the assets of `root`.
+inline void copyShippedImages(const QString& root)
+{
+    const QString from = sourceDir() + QStringLiteral("/assets/images");
+    QDir().mkpath(root + QStringLiteral("/assets/images"));
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + QLatin1Char('/') + name, root + QStringLiteral("/assets/images/") + name);
+}
+
 inline QByteArray readAll(const QString& path)
 {
     QFile file(path);

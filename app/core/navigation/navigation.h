@@ -30,7 +30,6 @@ public:
         AnswerReview,
         RankPredictor,
         RegisteredUsers,
-        Placeholder,
         DailyPractice,
         MockTests,
         WeeklyTests,
@@ -47,6 +46,7 @@ public:
         OtherExams,
         Leaderboard,
         CollegePredictor,
+        ChapterPractice,
     };
     Q_ENUM(Page)
 

@@ -36,6 +36,14 @@ bool isInstallerAddress(const QString& url)
 
 } // namespace
 
+void UpdateChecker::setStandard(std::unique_ptr<UpdateChecker> checker)
+{
+    if (!standardChecker)
+        qAddPostRoutine(releaseStandardChecker);
+    delete standardChecker;
+    standardChecker = checker.release();
+}
+
 UpdateChecker& UpdateChecker::standard()
 {
     if (!standardChecker) {

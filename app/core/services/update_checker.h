@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class Clock;
@@ -30,6 +31,8 @@ public:
     // The app's checker (compiled service origin, system clock, product version); it lives
     // until the application object goes.
     static UpdateChecker& standard();
+    // Puts `checker` in the standard one's place, for a test's loopback server.
+    static void setStandard(std::unique_ptr<UpdateChecker> checker);
 
     // An update when the service offers a higher build with an https installer address; none
     // otherwise. It never fails.

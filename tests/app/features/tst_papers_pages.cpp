@@ -558,7 +558,7 @@ private slots:
 
         QMetaObject::invokeMethod(findInScene(page, QStringLiteral("officialDocument_2")), "clicked");
         if (covered)
-            Navigation::instance()->push(Navigation::Placeholder);
+            Navigation::instance()->push(Navigation::OtherExams);
         QTRY_COMPARE(m_opener->opened.size(), 1);
         QObject* toast = findInScene(page, QStringLiteral("transientMessage"));
         if (covered) {

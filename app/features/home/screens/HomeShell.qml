@@ -61,9 +61,8 @@ Page {
         anchors.left: shell.wide ? permanentSidebar.right : parent.left
         currentIndex: shell.selectedTab
 
-        PlainTitledPage {
+        HomeDashboardScreen {
             objectName: "homeTab"
-            title: qsTr("Home")
             showMenu: !shell.wide
             onMenuClicked: shell.openMenu()
         }
@@ -79,9 +78,10 @@ Page {
             objectName: "rankTab"
             showBackButton: false
         }
-        PlainTitledPage {
+        Page {
             objectName: "profileTab"
             title: qsTr("Profile")
+            background: Rectangle { color: Theme.pageBackground }
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
@@ -183,4 +183,16 @@ Page {
     }
 
     onWideChanged: if (shell.wide) drawer.close()
+
+    UpdateDialog { id: updateDialog }
+
+    // One update check per shell, once the shell has been drawn.
+    Connections {
+        id: firstFrame
+        target: shell.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            updateDialog.checkForUpdate()
+        }
+    }
 }

@@ -207,33 +207,13 @@ Page {
                 Binding { target: chartLoader.item; property: "bars"; value: page.result ? page.result.chartBars : [] }
             }
 
-            Button {
+            OutlinedIconButton {
                 objectName: "reviewAnswersButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
-                implicitHeight: 52
-                flat: true
-                text: qsTr("Review answers && explanations")
-                Accessible.name: qsTr("Review answers and explanations")
+                iconName: "checklist"
+                text: qsTr("Review answers & explanations")
                 onClicked: Navigation.push(Navigation.AnswerReview, { result: page.result })
-                background: Rectangle {
-                    radius: AppTheme.buttonRadius
-                    color: parent.hovered ? Qt.rgba(0.1, 0.24, 0.56, 0.06) : "transparent"
-                    border.width: AppTheme.outlinedBorderWidth
-                    border.color: Theme.emphasis
-                }
-                contentItem: Item { Row {
-                    spacing: 8
-                    anchors.centerIn: parent
-                    MaterialIcon { name: "checklist"; size: 20; color: Theme.emphasis; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
-                        text: qsTr("Review answers & explanations")
-                        font.pixelSize: AppTheme.buttonLabelSize
-                        font.weight: Font.DemiBold
-                        color: Theme.emphasis
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                } }
             }
         }
     }

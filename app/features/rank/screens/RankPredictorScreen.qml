@@ -120,29 +120,13 @@ Page {
                     Label { objectName: "percentileLine"; text: predictor.percentileLine; color: Qt.rgba(1, 1, 1, 0.85); font.pixelSize: 14 }
                 }
             }
-            Button {
+            OutlinedIconButton {
                 objectName: "collegesButton"
                 visible: predictor.hasEstimate
                 Layout.fillWidth: true
-                implicitHeight: 50
-                flat: true
+                iconName: "school"
                 text: qsTr("See possible colleges")
-                Accessible.name: qsTr("See possible colleges")
                 onClicked: Navigation.push(Navigation.CollegePredictor, { initialRank: predictor.estimatedRank })
-                background: Rectangle {
-                    radius: AppTheme.buttonRadius
-                    color: "transparent"
-                    border.width: AppTheme.outlinedBorderWidth
-                    border.color: Theme.emphasis
-                }
-                contentItem: Item {
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 8
-                        MaterialIcon { name: "school"; size: 20; color: Theme.emphasis; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: qsTr("See possible colleges"); color: Theme.emphasis; font.pixelSize: AppTheme.buttonLabelSize; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                }
             }
         }
     }
