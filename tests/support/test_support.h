@@ -16,22 +16,20 @@ inline QString sourceDir()
     return qEnvironmentVariable("VELTRASA_SOURCE_DIR", QStringLiteral(VELTRASA_SOURCE_DIR_DEFAULT));
 }
 
-// A copy of the small, complete fixture asset set in `root`, which tests may then break.
-inline void copyFixtureAssets(const QString& root)
+// Copies the files of folder `from` into `to`, which it makes.
+inline void copyFiles(const QString& from, const QString& to)
 {
-    const QString from = sourceDir() + QStringLiteral("/tests/fixtures/assets/data");
-    QDir().mkpath(root + QStringLiteral("/assets/data"));
+    QDir().mkpath(to);
     for (const QString& name : QDir(from).entryList(QDir::Files))
-        QFile::copy(from + QLatin1Char('/') + name, root + QStringLiteral("/assets/data/") + name);
+        QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name);
 }
 
-// The pictures the product ships, beside the assets of `root`.
-inline void copyShippedImages(const QString& root)
+// A copy of the small, complete fixture asset set in `root`, which tests may then break, with the
+// shipped pictures: pages draw them, and a missing one is a fault.
+inline void copyFixtureAssets(const QString& root)
 {
-    const QString from = sourceDir() + QStringLiteral("/assets/images");
-    QDir().mkpath(root + QStringLiteral("/assets/images"));
-    for (const QString& name : QDir(from).entryList(QDir::Files))
-        QFile::copy(from + QLatin1Char('/') + name, root + QStringLiteral("/assets/images/") + name);
+    copyFiles(sourceDir() + QStringLiteral("/tests/fixtures/assets/data"), root + QStringLiteral("/assets/data"));
+    copyFiles(sourceDir() + QStringLiteral("/assets/images"), root + QStringLiteral("/assets/images"));
 }
 
 inline QByteArray readAll(const QString& path)

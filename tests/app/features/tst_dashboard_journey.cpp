@@ -47,7 +47,6 @@ private slots:
     {
         QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
         prepareAppAgainstService(m_dir.path(), m_service.port());
-        copyShippedImages(m_dir.path());
         // A build one above the running one, with an installer address the dialog may open.
         const qint64 running = UpdateChecker::runningBuildNumber(QString::fromUtf8(AppSettings::productVersion));
         m_downloads.route("GET", "/downloads/version.json",

@@ -70,7 +70,6 @@ private slots:
     void initTestCase()
     {
         copyFixtureAssets(m_dir.path());
-        copyShippedImages(m_dir.path());
         m_features = std::make_unique<SwitchedOffFeatures>(
             preferencesFile(), QStringList { QStringLiteral("mock_tests"), QStringLiteral("crash_course") });
         AppStartup::initialisePlatform();
