@@ -337,7 +337,7 @@ private slots:
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTest::keyClick(m_view.get(), Qt::Key_Enter);
         QTest::qWait(50);
-        QVERIFY(nameDialog()->property("visible").toBool());
+        QVERIFY(nameDialog()->property("opened").toBool());
         QCOMPARE(UserProgressProvider::instance()->displayName(), QStringLiteral("Ravi"));
 
         clickAt(*m_view, inDialog("editNameSave"));

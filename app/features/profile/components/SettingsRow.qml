@@ -12,7 +12,11 @@ AbstractButton {
     property string detail
     default property alias trailing: trailingSlot.data
 
-    implicitHeight: Math.max(56, content.implicitHeight + 16)
+    leftPadding: 12
+    rightPadding: trailingSlot.children.length > 0 ? trailingSlot.width + 26 : 12
+    topPadding: 8
+    bottomPadding: 8
+    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
     Accessible.name: row.title
     Accessible.description: row.detail
 
@@ -22,41 +26,39 @@ AbstractButton {
         border.color: AppTheme.orange
         border.width: row.visualFocus ? 2 : 0
     }
-    contentItem: Item {
-        RowLayout {
-            id: content
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            spacing: 14
-            MaterialIcon {
-                name: row.iconName
-                size: 22
-                color: Theme.emphasis
-            }
-            Label {
-                Layout.fillWidth: true
-                text: row.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: AppTheme.cardTitleSize
-                font.weight: Font.Medium
-                color: Theme.text
-            }
-            Label {
-                objectName: "settingsRowDetail"
-                visible: row.detail.length > 0
-                text: row.detail
-                textFormat: Text.PlainText
-                font.pixelSize: AppTheme.bodyTextSize
-                color: Theme.secondaryText
-            }
-            Item {
-                id: trailingSlot
-                visible: children.length > 0
-                implicitWidth: childrenRect.width
-                implicitHeight: childrenRect.height
-            }
+    contentItem: RowLayout {
+        spacing: 14
+        MaterialIcon {
+            name: row.iconName
+            size: 22
+            color: Theme.emphasis
         }
+        Label {
+            Layout.fillWidth: true
+            text: row.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: AppTheme.cardTitleSize
+            font.weight: Font.Medium
+            color: Theme.text
+        }
+        Label {
+            objectName: "settingsRowDetail"
+            visible: row.detail.length > 0
+            text: row.detail
+            textFormat: Text.PlainText
+            font.pixelSize: AppTheme.bodyTextSize
+            color: Theme.secondaryText
+        }
+    }
+
+    // Beside the content item rather than in it: that item is deferred and may hold no id.
+    Item {
+        id: trailingSlot
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: childrenRect.width
+        height: childrenRect.height
     }
 }

@@ -11,43 +11,36 @@ AbstractButton {
     property string iconName
     property color accent: AppTheme.navy
 
-    implicitHeight: column.implicitHeight + 32
+    padding: 16
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: card.label + ": " + card.value
 
     background: TappableCardBackground { control: card }
-    contentItem: Item {
-        ColumnLayout {
-            id: column
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
-            MaterialIcon {
-                Layout.alignment: Qt.AlignLeft
-                name: card.iconName
-                size: 28
-                color: card.accent
-            }
-            Label {
-                objectName: "statValue"
-                Layout.fillWidth: true
-                text: card.value
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 20
-                font.weight: Font.Bold
-                color: Theme.text
-            }
-            Label {
-                Layout.fillWidth: true
-                text: card.label
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: AppTheme.smallTextSize
-                color: Theme.secondaryText
-            }
+    contentItem: ColumnLayout {
+        spacing: 6
+        MaterialIcon {
+            Layout.alignment: Qt.AlignLeft
+            name: card.iconName
+            size: 28
+            color: card.accent
+        }
+        Label {
+            objectName: "statValue"
+            Layout.fillWidth: true
+            text: card.value
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 20
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+        Label {
+            Layout.fillWidth: true
+            text: card.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: AppTheme.smallTextSize
+            color: Theme.secondaryText
         }
     }
 }
