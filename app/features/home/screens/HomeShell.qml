@@ -78,32 +78,10 @@ Page {
             objectName: "rankTab"
             showBackButton: false
         }
-        Page {
+        ProfileScreen {
             objectName: "profileTab"
-            title: qsTr("Profile")
-            background: Rectangle { color: Theme.pageBackground }
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 24
-                spacing: 12
-                Switch {
-                    objectName: "darkModeSwitch"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Dark mode")
-                    checked: ThemeProvider.dark
-                    onToggled: ThemeProvider.runToggle()
-                    Accessible.name: text
-                }
-                Button {
-                    objectName: "changePasswordButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: AuthProvider.signedIn
-                    text: qsTr("Change password")
-                    onClicked: changePasswordDialog.open()
-                }
-            }
-            ChangePasswordDialog { id: changePasswordDialog }
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
     }
 
