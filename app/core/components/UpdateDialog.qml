@@ -17,9 +17,12 @@ Dialog {
     }
 
     title: qsTr("Update available")
-    // A popup does not take the page's font.
+    // A popup does not take the page's font or theme: it sets them itself.
     font.capitalization: Font.MixedCase
-    Material.accent: AppTheme.navy
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.background: Theme.surface
+    Material.accent: Theme.emphasis
+    Overlay.modal: Rectangle { color: AppTheme.scrim }
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: parent
