@@ -17,12 +17,9 @@ Dialog {
     }
 
     title: qsTr("Update available")
-    // A popup does not take the page's font or theme: it sets them itself.
+    // A popup does not take the page's font.
     font.capitalization: Font.MixedCase
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.background: Theme.surface
-    Material.accent: Theme.emphasis
-    Overlay.modal: Rectangle { color: AppTheme.scrim }
+    Material.accent: AppTheme.navy
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: parent
