@@ -37,7 +37,7 @@ Drawer {
     modal: true
     dim: true
     // The dark theme's own dimming is light grey, which washes the page out.
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    Overlay.modal: Rectangle { color: AppTheme.scrim }
     closePolicy: locked ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: result = false
     onClosed: finished(result)

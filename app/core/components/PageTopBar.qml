@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Veltrasa
 
-// The navy bar over a page: an optional back button, the title on one line, then actions.
+// The bar over a page, flat in the page's own colour: an optional back button, the title on one
+// line, then actions. Its icons and flat buttons take the bar's text colour through Material.foreground.
 ToolBar {
     id: bar
     property string title
@@ -15,9 +16,13 @@ ToolBar {
     signal backClicked()
     signal menuClicked()
 
-    Material.background: AppTheme.navy
-    Material.foreground: AppTheme.onNavy
+    Material.foreground: Theme.topBarText
+    Material.elevation: 0
     height: 56
+    background: Rectangle {
+        objectName: "topBarBackground"
+        color: Theme.pageBackground
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -48,7 +53,7 @@ ToolBar {
             maximumLineCount: 1
             font.pixelSize: AppTheme.topBarTitleSize
             font.weight: Font.Bold
-            color: AppTheme.onNavy
+            color: Theme.topBarText
         }
         RowLayout {
             id: actionRow

@@ -21,6 +21,12 @@ QtObject {
     // A card or tile under the pointer: the surface with a trace of the emphasis colour.
     readonly property color hoveredSurface: Qt.tint(surface, Qt.rgba(emphasis.r, emphasis.g, emphasis.b, 0.05))
 
+    // A palette colour shown as text or an icon on the page or a card: navy gives way to the
+    // emphasis colour, which is lighter on dark pages; every other colour stays.
+    function tone(colour: color): color {
+        return Qt.colorEqual(colour, AppTheme.navy) ? emphasis : colour
+    }
+
     Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on topBarText { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on surface { ColorAnimation { duration: AppTheme.crossFadeMs } }

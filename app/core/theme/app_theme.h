@@ -70,6 +70,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor onNavy READ onNavy CONSTANT)
     Q_PROPERTY(QColor onNavyMuted READ onNavyMuted CONSTANT)
     Q_PROPERTY(QColor onNavyHover READ onNavyHover CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
     Q_PROPERTY(int sidebarWidth READ sidebarWidth CONSTANT)
     Q_PROPERTY(QColor gold READ gold CONSTANT)
     Q_PROPERTY(int formFieldHeight READ formFieldHeight CONSTANT)
@@ -116,9 +117,11 @@ public:
     static int wideLayoutMinWidth() { return 900; }
     static int messageDurationMs() { return 4000; }
     static QColor sidebarGradientEnd() { return QColor(0x1A, 0x2F, 0x6E); }  // the sidebar runs deepNavy, navy, this
-    static QColor onNavy() { return QColor(Qt::white); }                     // text and icons on the navy bars
+    static QColor onNavy() { return QColor(Qt::white); }                     // text and icons on navy fills
     static QColor onNavyMuted() { return QColor::fromRgbF(1, 1, 1, 0.7f); }  // unselected sidebar entries
     static QColor onNavyHover() { return QColor::fromRgbF(1, 1, 1, 0.08f); } // hovered controls on navy
+    // Behind a modal sheet or dialog in both themes: the dark style's own dimming is a white wash.
+    static QColor scrim() { return QColor::fromRgbF(0, 0, 0, 0.45f); }
     static int sidebarWidth() { return 280; }
     static QColor gold() { return QColor(0xDE, 0xA3, 0x3E); } // the brand's second colour, beside dark green
     static int formFieldHeight() { return 52; }               // the account forms' fields and main button

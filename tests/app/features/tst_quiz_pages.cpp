@@ -1,7 +1,9 @@
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
 #include "core/navigation/navigation.h"
+#include "core/providers/theme_provider.h"
 #include "core/providers/user_progress_provider.h"
+#include "core/theme/app_theme.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
 #include "scene_search.h"
@@ -14,6 +16,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace TestSupport;
 
@@ -49,6 +53,39 @@ Question question(const QString& id, const QString& subjectId, const QString& ex
     q.correctIndex = 1;
     q.explanation = explanation;
     return q;
+}
+
+QColor colourOf(QObject* item)
+{
+    return item->property("color").value<QColor>();
+}
+
+// The colour a button draws its label or icon in.
+QColor labelColourOf(QObject* button)
+{
+    return colourOf(button->property("contentItem").value<QObject*>());
+}
+
+// `top` painted with its alpha over the opaque `under`.
+QColor over(const QColor& top, const QColor& under)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)),
+        float(top.greenF() * a + under.greenF() * (1 - a)), float(top.blueF() * a + under.blueF() * (1 - a)));
+}
+
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// At least the 3:1 contrast asked of icons and bold labels, so nothing fades into the bar.
+bool readableOn(const QColor& foreground, const QColor& background)
+{
+    const double a = luminance(foreground);
+    const double b = luminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
 }
 
 } // namespace
@@ -94,6 +131,21 @@ class QuizPagesTest : public QObject {
         QMetaObject::invokeMethod(button, "clicked");
     }
 
+    static void useTheme(bool dark)
+    {
+        if (ThemeProvider::instance()->isDark() != dark)
+            await(ThemeProvider::instance()->toggle());
+    }
+
+    // The page's bar in the theme's page colour (once the cross-fade is over), its title and back
+    // button readable on it.
+    void checkBar(QQuickItem* page, const ThemeColors& colours)
+    {
+        QTRY_COMPARE(colourOf(find(page, "topBarBackground")), colours.pageBackground);
+        QTRY_COMPARE(colourOf(find(page, "topBarTitle")), colours.topBarText);
+        QVERIFY(readableOn(labelColourOf(find(page, "topBarBackButton")), colours.pageBackground));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -122,6 +174,7 @@ private slots:
 
     void cleanup()
     {
+        useTheme(false);
         delete m_stack;
         m_stack = nullptr;
         m_view.reset();
@@ -199,6 +252,53 @@ private slots:
         click(find(top(), "resultDoneButton"));
         QTRY_COMPARE(depth(), 1);
         QCOMPARE(top()->objectName(), QStringLiteral("firstPage"));
+    }
+
+    void theQuizPagesReadInBothThemes_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qint64>("duration");
+        QTest::newRow("light") << false << qint64(600);
+        QTest::newRow("light, last minute") << false << qint64(60);
+        QTest::newRow("dark") << true << qint64(600);
+        QTest::newRow("dark, last minute") << true << qint64(60);
+    }
+
+    void theQuizPagesReadInBothThemes()
+    {
+        QFETCH(bool, dark);
+        QFETCH(qint64, duration);
+        useTheme(dark);
+        const ThemeColors colours = dark ? AppTheme::dark() : AppTheme::light();
+        const QColor bar = colours.pageBackground;
+
+        QuizSessionModel* session = openQuiz(duration);
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        QQuickItem* quiz = top();
+        QCOMPARE(session->lastMinute(), duration <= 60);
+        checkBar(quiz, colours);
+        QVERIFY(readableOn(labelColourOf(find(quiz, "quizBookmarkButton")), bar));
+        const QColor pill = over(colourOf(find(quiz, "timerPill")), bar);
+        QVERIFY(readableOn(colourOf(find(quiz, "timeLabel")), pill));
+
+        // The submit question stands over the page in its own popup, which must take the theme too.
+        session->goTo(2);
+        click(find(quiz, "nextOrSubmitButton"));
+        QObject* dialog = find(quiz, "submitDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const QColor box = colourOf(dialog->property("background").value<QObject*>());
+        QVERIFY(readableOn(colourOf(dialog->property("header").value<QObject*>()), box));
+        QVERIFY(readableOn(colourOf(find(quiz, "submitDialogText")), box));
+        QVERIFY(readableOn(labelColourOf(find(quiz, "confirmSubmitButton")), box));
+        click(find(quiz, "confirmSubmitButton"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("resultScreen"));
+        QQuickItem* result = top();
+        QTRY_COMPARE(colourOf(find(result, "topBarBackground")), bar);
+        QVERIFY(readableOn(labelColourOf(find(result, "resultDoneButton")), bar));
+
+        click(find(result, "reviewAnswersButton"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("reviewAnswersScreen"));
+        checkBar(top(), colours);
     }
 
     void theCountdownEndsTheQuizWhileADialogIsOpen()

@@ -98,7 +98,7 @@ AdminSheet {
         Material.background: Theme.surface
         Material.accent: Theme.emphasis
         font.capitalization: Font.MixedCase
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+        Overlay.modal: Rectangle { color: AppTheme.scrim }
         title: qsTr("Reset password?")
         onAccepted: actions.runResetPassword()
 

@@ -11,6 +11,7 @@ AbstractButton {
     property string displayName
     property string initials
     property color avatarColor
+    readonly property color avatarTone: Theme.tone(card.avatarColor)
     property string roleTag
     property color roleTagColor
     property var tags: []
@@ -39,13 +40,13 @@ AbstractButton {
             implicitWidth: 44
             implicitHeight: 44
             radius: 22
-            color: Qt.rgba(card.avatarColor.r, card.avatarColor.g, card.avatarColor.b, 0.14)
+            color: Qt.rgba(card.avatarTone.r, card.avatarTone.g, card.avatarTone.b, 0.14)
             Text {
                 objectName: "cardInitials"
                 anchors.centerIn: parent
                 text: card.initials
                 textFormat: Text.PlainText
-                color: card.avatarColor
+                color: card.avatarTone
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }

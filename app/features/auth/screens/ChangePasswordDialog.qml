@@ -20,6 +20,7 @@ Dialog {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.background: Theme.surface
     Material.accent: Theme.formAccent
+    Overlay.modal: Rectangle { color: AppTheme.scrim }
     // A popup does not take the page's font: its buttons keep their labels' case from here.
     font.capitalization: Font.MixedCase
 

@@ -12,8 +12,7 @@ AbstractButton {
     property string title
     property string subtitle
     property bool locked: false
-    // Navy would vanish on a dark page; the theme's emphasis is its light counterpart.
-    readonly property color tone: card.locked ? AppTheme.grey : Qt.colorEqual(card.accent, AppTheme.navy) ? Theme.emphasis : card.accent
+    readonly property color tone: card.locked ? AppTheme.grey : Theme.tone(card.accent)
 
     opacity: card.locked ? 0.55 : 1
     implicitHeight: row.implicitHeight + 32

@@ -59,7 +59,7 @@ BottomSheet {
             objectName: "instructionBullet" + bullet.index
             Layout.fillWidth: true
             spacing: 10
-            Rectangle { Layout.alignment: Qt.AlignTop; Layout.topMargin: 7; width: 6; height: 6; radius: 3; color: AppTheme.navy }
+            Rectangle { Layout.alignment: Qt.AlignTop; Layout.topMargin: 7; width: 6; height: 6; radius: 3; color: Theme.emphasis }
             Label {
                 Layout.fillWidth: true
                 text: bullet.modelData

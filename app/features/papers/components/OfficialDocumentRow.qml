@@ -10,8 +10,7 @@ AbstractButton {
     property string label
     property string docType
     property color badgeColor
-    // Navy stands for the theme's emphasis, which is lighter on dark pages.
-    readonly property color badgeTone: Qt.colorEqual(row.badgeColor, AppTheme.navy) ? Theme.emphasis : row.badgeColor
+    readonly property color badgeTone: Theme.tone(row.badgeColor)
 
     implicitHeight: Math.max(52, row.contentItem.implicitHeight + 20)
     Accessible.name: row.label + ", " + row.docType

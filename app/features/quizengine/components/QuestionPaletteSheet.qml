@@ -41,7 +41,7 @@ BottomSheet {
                     radius: 10
                     color: cell.answered ? AppTheme.green : Theme.pageBackground
                     border.width: cell.current ? 2 : 1
-                    border.color: cell.current ? AppTheme.navy : Theme.divider
+                    border.color: cell.current ? Theme.emphasis : Theme.divider
                 }
                 contentItem: Text {
                     text: cell.number

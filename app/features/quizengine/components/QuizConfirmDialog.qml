@@ -19,10 +19,12 @@ Dialog {
     modal: true
     anchors.centerIn: parent
     width: Math.min(parent.width - 48, AppTheme.formMaxWidth)
-    // A dialog stands outside the page's type and style.
+    // A dialog stands outside the page's type and style: it takes the theme in force itself.
     font.capitalization: Font.MixedCase
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.emphasis
     Material.background: Theme.surface
+    Overlay.modal: Rectangle { color: AppTheme.scrim }
 
     Label {
         objectName: dialog.messageName

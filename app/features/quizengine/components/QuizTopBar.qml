@@ -23,7 +23,7 @@ ColumnLayout {
             iconName: topBar.session.currentBookmarked ? "bookmark" : "bookmark_border"
             label: topBar.session.currentBookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark question")
             showToolTip: true
-            Material.foreground: topBar.session.currentBookmarked ? AppTheme.orange : "white"
+            Material.foreground: topBar.session.currentBookmarked ? AppTheme.orange : Theme.topBarText
             onClicked: topBar.session.toggleBookmark()
         }
         TimerPill {

@@ -1,26 +1,22 @@
 import QtQuick
 import Veltrasa
 
-// The countdown in a pill that turns red in the last minute.
+// The countdown in a tinted pill that turns red in the last minute; the emphasis colour keeps it
+// readable on a dark bar.
 Rectangle {
     id: pill
     objectName: "timerPill"
 
     required property QuizSessionModel session
-    readonly property color tone: pill.session.lastMinute ? AppTheme.red : AppTheme.navy
+    readonly property color tone: pill.session.lastMinute ? AppTheme.red : Theme.emphasis
 
     implicitWidth: timerRow.implicitWidth + 20
     implicitHeight: 32
     radius: 16
-    color: "white"
+    color: Qt.rgba(pill.tone.r, pill.tone.g, pill.tone.b, 0.12)
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Time left ") + pill.session.timeLabel
 
-    Rectangle {
-        anchors.fill: parent
-        radius: pill.radius
-        color: Qt.rgba(pill.tone.r, pill.tone.g, pill.tone.b, 0.12)
-    }
     Row {
         id: timerRow
         anchors.centerIn: parent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Veltrasa
 
@@ -22,7 +21,6 @@ Page {
             text: qsTr("Done")
             flat: true
             font.weight: Font.DemiBold
-            Material.foreground: "white"
             Accessible.name: qsTr("Done")
             // Back to where the quiz was opened from, however deep the stack.
             onClicked: Navigation.backToFirst()
@@ -170,7 +168,7 @@ Page {
                     anchors.fill: parent
                     anchors.leftMargin: 16
                     spacing: 10
-                    MaterialIcon { name: "timer"; size: 22; color: AppTheme.navy }
+                    MaterialIcon { name: "timer"; size: 22; color: Theme.emphasis }
                     Label {
                         objectName: "timeTakenLabel"
                         Layout.fillWidth: true
