@@ -21,6 +21,7 @@ Dialog {
     font.capitalization: Font.MixedCase
     Material.accent: AppTheme.navy
     modal: true
+    Overlay.modal: Rectangle { color: AppTheme.scrim }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, AppTheme.formMaxWidth)

@@ -24,6 +24,7 @@ Dialog {
     Material.background: Theme.surface
     Material.accent: Theme.emphasis
     font.capitalization: Font.MixedCase
+    Overlay.modal: Rectangle { color: AppTheme.scrim }
 
     onAboutToShow: nameField.text = dialog.currentName
     onOpened: nameField.forceActiveFocus()
