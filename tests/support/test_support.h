@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QCoroTask>
 #include <QDir>
@@ -30,6 +31,15 @@ inline void copyFixtureAssets(const QString& root)
 {
     copyFiles(sourceDir() + QStringLiteral("/tests/fixtures/assets/data"), root + QStringLiteral("/assets/data"));
     copyFiles(sourceDir() + QStringLiteral("/assets/images"), root + QStringLiteral("/assets/images"));
+}
+
+// One role of every row of a list model, as text, top to bottom.
+inline QStringList column(const QAbstractItemModel& model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.index(row, 0).data(role).toString());
+    return values;
 }
 
 inline QByteArray readAll(const QString& path)

@@ -36,14 +36,6 @@ TestResult scored(double score)
     return result;
 }
 
-QStringList column(const QAbstractItemModel& model, int role)
-{
-    QStringList values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values.append(model.index(row, 0).data(role).toString());
-    return values;
-}
-
 } // namespace
 
 // The Home tab: its figures as plain functions, its model over the real progress holder and the

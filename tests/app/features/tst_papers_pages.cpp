@@ -93,14 +93,6 @@ struct ContentFolder {
     LocalJeeRepository content { root.path() };
 };
 
-QStringList column(const QAbstractItemModel& model, int role)
-{
-    QStringList values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values.append(model.index(row, 0).data(role).toString());
-    return values;
-}
-
 QString describe(const OfficialRow& row)
 {
     switch (row.kind) {

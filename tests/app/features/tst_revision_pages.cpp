@@ -41,14 +41,6 @@ void fillSet(Kind kind, const QStringList& ids)
     await(progress().addErrorLogQuestions(ids));
 }
 
-QStringList column(const QAbstractItemModel& model, int role)
-{
-    QStringList values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values.append(model.index(row, 0).data(role).toString());
-    return values;
-}
-
 } // namespace
 
 // The bookmarks and error log pages: their model over the fixture bank and the real progress

@@ -34,14 +34,6 @@ void setRevised(const QStringList& chapterIds)
         await(progress().setChapterRevised(id, true));
 }
 
-QStringList column(const QAbstractItemModel& model, int role)
-{
-    QStringList values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values.append(model.index(row, 0).data(role).toString());
-    return values;
-}
-
 Chapter chapter(const QString& id, const QString& subjectId, const QString& name)
 {
     Chapter made;
@@ -68,7 +60,10 @@ class StudyPagesTest : public QObject {
 
     QTemporaryDir m_dir;
 
-    QString data(const char* name) const { return m_dir.path() + QStringLiteral("/assets/data/") + QLatin1String(name); }
+    QString data(const char* name) const
+    {
+        return m_dir.path() + QStringLiteral("/assets/data/") + QLatin1String(name);
+    }
     QString preferencesFile() const { return m_dir.path() + QStringLiteral("/prefs.json"); }
 
     // Opens the study home and waits for its tiles.
@@ -116,8 +111,9 @@ private slots:
     {
         QTest::addColumn<QString>("subjectId");
         QTest::addColumn<QStringList>("tiles");
-        QTest::newRow("physics first") << "" << QStringList { "Kinematics|3 MCQs · Easy · Offline notes",
-            "Waves|0 MCQs · Moderate · Offline notes" };
+        QTest::newRow("physics first") << ""
+                                       << QStringList { "Kinematics|3 MCQs · Easy · Offline notes",
+                                              "Waves|0 MCQs · Moderate · Offline notes" };
         QTest::newRow("chemistry") << "chemistry" << QStringList { "Mole Concept|2 MCQs · Moderate · Offline notes" };
         QTest::newRow("maths") << "maths" << QStringList { "Limits|0 MCQs · Hard · Offline notes" };
         QTest::newRow("a subject without chapters") << "biology" << QStringList {};
@@ -192,9 +188,9 @@ private slots:
                                     << QStringList { "false", "true" };
         QTest::newRow("no notes") << chapter("phy-waves", "physics", "Waves") << QStringList {} << QStringList {}
                                   << QStringList {};
-        QTest::newRow("same id, other subject") << chapter("phy-kin", "chemistry", "Kinematics")
-                                                << QStringList { "Not this chapter" } << QStringList { "0" }
-                                                << QStringList { "true" };
+        QTest::newRow("same id, other subject")
+            << chapter("phy-kin", "chemistry", "Kinematics") << QStringList { "Not this chapter" }
+            << QStringList { "0" } << QStringList { "true" };
     }
     void theNotesAreThoseOfTheChapterAndItsSubject()
     {
@@ -213,8 +209,8 @@ private slots:
         QCOMPARE(column(*model.notes(), StudyNotesModel::TitleRole), titles);
         QStringList counts;
         for (int row = 0; row < model.notes()->rowCount(); ++row)
-            counts.append(QString::number(
-                model.notes()->index(row).data(StudyNotesModel::KeyPointsRole).toStringList().size()));
+            counts.append(
+                QString::number(model.notes()->index(row).data(StudyNotesModel::KeyPointsRole).toStringList().size()));
         QCOMPARE(counts, keyPointCounts);
         QCOMPARE(column(*model.notes(), StudyNotesModel::AvailableOfflineRole), offline);
         QCOMPARE(model.empty(), titles.isEmpty());
@@ -250,10 +246,10 @@ private slots:
         QTest::addColumn<QString>("quizTitle");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("message");
-        QTest::newRow("with questions") << chapter("chem-mole", "chemistry", "Mole Concept")
-                                        << "Mole Concept Practice" << 3 << "";
-        QTest::newRow("without questions") << chapter("phy-waves", "physics", "Waves") << "" << 0
-                                           << "No questions available for this chapter yet.";
+        QTest::newRow("with questions") << chapter("chem-mole", "chemistry", "Mole Concept") << "Mole Concept Practice"
+                                        << 3 << "";
+        QTest::newRow("without questions")
+            << chapter("phy-waves", "physics", "Waves") << "" << 0 << "No questions available for this chapter yet.";
     }
     void practiceStartsTheChapterQuizOrSaysWhyNot()
     {
@@ -390,8 +386,7 @@ private slots:
         if (quizTitle.isEmpty()) {
             auto* toast = findInScene(notes, QStringLiteral("transientMessage"));
             QTRY_VERIFY(toast->property("visible").toBool());
-            QCOMPARE(toast->property("text").toString(),
-                QStringLiteral("No questions available for this chapter yet."));
+            QCOMPARE(toast->property("text").toString(), QStringLiteral("No questions available for this chapter yet."));
             QCOMPARE(stack->property("depth").toInt(), 3);
             return;
         }
