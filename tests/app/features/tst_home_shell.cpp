@@ -114,6 +114,36 @@ private slots:
         QCOMPARE(m_shell->property("selectedTab").toInt(), 4);
     }
 
+    // Every tab reaches the sidebar's pages in the narrow layout through its own menu button.
+    void everyTabHasTheMenuWhenNarrowOnly_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("home") << 0 << "homeTab";
+        QTest::newRow("practice") << 1 << "practiceTab";
+        QTest::newRow("tests") << 2 << "testsTab";
+        QTest::newRow("rank") << 3 << "rankTab";
+        QTest::newRow("profile") << 4 << "profileTab";
+    }
+    void everyTabHasTheMenuWhenNarrowOnly()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, name);
+        QObject* drawer = find<QObject>(m_shell, "shellDrawer");
+        m_shell->setProperty("selectedTab", tab);
+        QQuickItem* menu = find(find(m_shell, name), "menuButton");
+        QVERIFY(menu);
+        setWidth(1280);
+        QTRY_VERIFY(!menu->isVisible());
+
+        setWidth(800);
+        QTRY_VERIFY(menu->isVisible());
+        click(menu);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QMetaObject::invokeMethod(drawer, "close");
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
     void sidebarChoices()
     {
         setWidth(1280);

@@ -68,6 +68,8 @@ Page {
         }
         PracticeHomeScreen {
             objectName: "practiceTab"
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
         TestsHomeScreen {
             objectName: "testsTab"
@@ -77,6 +79,8 @@ Page {
         RankPredictorScreen {
             objectName: "rankTab"
             showBackButton: false
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
         ProfileScreen {
             objectName: "profileTab"

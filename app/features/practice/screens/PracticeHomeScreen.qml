@@ -12,6 +12,8 @@ Page {
 
     // Still set by the shell; quizzes open through Navigation.
     property bool showBack: false
+    property bool showMenu: false
+    signal menuClicked()
     readonly property int columnMaxWidth: 860
 
     background: Rectangle { color: Theme.pageBackground }
@@ -26,6 +28,8 @@ Page {
         title: qsTr("Chapter-wise Practice")
         showBack: page.showBack
         onBackClicked: Navigation.back()
+        showMenu: page.showMenu
+        onMenuClicked: page.menuClicked()
     }
 
     LoadStatePane {

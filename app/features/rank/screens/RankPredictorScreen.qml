@@ -11,6 +11,8 @@ Page {
     objectName: "rankPredictorScreen"
 
     property bool showBackButton: false
+    property bool showMenu: false
+    signal menuClicked()
 
     background: Rectangle { color: Theme.pageBackground }
 
@@ -20,6 +22,8 @@ Page {
         title: qsTr("JEE Rank Predictor")
         showBack: page.showBackButton
         onBackClicked: Navigation.back()
+        showMenu: page.showMenu
+        onMenuClicked: page.menuClicked()
     }
 
     Flickable {
