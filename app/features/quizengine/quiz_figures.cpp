@@ -2,6 +2,7 @@
 
 #include "core/components/subject_style.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +40,7 @@ Score score(const std::vector<Question>& questions, const Answers& answers)
     for (const Question& question : questions)
         result.maximum += question.marks;
     if (result.maximum > 0.0)
-        result.scaledScore = std::clamp(result.total, 0.0, result.maximum) / result.maximum * 300.0;
+        result.scaledScore = std::clamp(result.total, 0.0, result.maximum) / result.maximum * fullPaperMarks;
     return result;
 }
 
@@ -104,6 +105,13 @@ ChartRange chartRange(const SubjectScores& scores)
     for (const auto& entry : scores)
         m = std::max(m, std::abs(entry.second));
     return { -(0.3 * m) - 2.0, m + 4.0 };
+}
+
+QString scaleNote(double totalMarks)
+{
+    if (totalMarks == fullPaperMarks)
+        return {};
+    return QCoreApplication::translate("QuizFigures", "Estimated as if scaled to a full 300-mark paper");
 }
 
 } // namespace QuizFigures

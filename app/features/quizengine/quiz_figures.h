@@ -12,6 +12,9 @@
 // The rules of scoring and the texts and figures the quiz and result pages show.
 namespace QuizFigures {
 
+// The marks of a full paper: estimates of percentile and rank read every score on this scale.
+inline constexpr double fullPaperMarks = 300.0;
+
 using Answers = std::vector<std::optional<int>>;     // question index → chosen option
 using SubjectScores = QList<QPair<QString, double>>; // insertion-ordered
 
@@ -23,7 +26,7 @@ struct Score {
     qint64 unattempted = 0;
     double total = 0.0;
     double maximum = 0.0;
-    double scaledScore = 0.0; // out of 300
+    double scaledScore = 0.0; // out of fullPaperMarks
 };
 
 Score score(const std::vector<Question>& questions, const Answers& answers);
@@ -37,6 +40,9 @@ QString accuracyText(qint64 correct, qint64 wrong);
 // Marks without decimals, with their sign.
 QString marksText(double marks);
 QString percentileText(double percentile);
+// Says that the percentile and rank of a paper of `totalMarks` are read as if it were a full
+// paper; empty for a full paper.
+QString scaleNote(double totalMarks);
 // "physics" → "Physics"
 QString subjectLabel(const QString& subjectId);
 QColor subjectColor(const QString& subjectId);

@@ -19,6 +19,7 @@ class QuizResultModel : public QObject {
     Q_PROPERTY(QString outOfText READ outOfText CONSTANT)
     Q_PROPERTY(QString percentileText READ percentileText CONSTANT)
     Q_PROPERTY(QString rankText READ rankText CONSTANT)
+    Q_PROPERTY(QString scaleNote READ scaleNote CONSTANT)
     Q_PROPERTY(QString accuracyText READ accuracyText CONSTANT)
     Q_PROPERTY(int correctCount READ correctCount CONSTANT)
     Q_PROPERTY(int wrongCount READ wrongCount CONSTANT)
@@ -44,6 +45,7 @@ public:
     QString outOfText() const;
     QString percentileText() const;
     QString rankText() const;
+    QString scaleNote() const { return QuizFigures::scaleNote(m_result.totalMarks); }
     QString accuracyText() const;
     int correctCount() const { return int(m_result.correctCount); }
     int wrongCount() const { return int(m_result.wrongCount); }

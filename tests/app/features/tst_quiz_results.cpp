@@ -127,6 +127,25 @@ private slots:
         QCOMPARE(model.timeTakenText(), QStringLiteral("Time taken: 2m 5s"));
     }
 
+    // A drill's percentile and rank are read as if it were a full paper, and the page says so.
+    void theScaleNoteAppearsBelowAFullPaper_data()
+    {
+        QTest::addColumn<double>("totalMarks");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a chapter drill") << 44.0 << "Estimated as if scaled to a full 300-mark paper";
+        QTest::newRow("a full paper") << 300.0 << "";
+        QTest::newRow("an advanced paper") << 360.0 << "Estimated as if scaled to a full 300-mark paper";
+    }
+    void theScaleNoteAppearsBelowAFullPaper()
+    {
+        QFETCH(double, totalMarks);
+        QFETCH(QString, note);
+        TestResult result = resultWith({ { "physics", 21.0 } }, 6, 3);
+        result.totalMarks = totalMarks;
+        QuizResultModel model(result, {}, {});
+        QCOMPARE(model.scaleNote(), note);
+    }
+
     void reviewMarksEachOption()
     {
         const std::vector<Question> questions { question("a", "physics", "Because."), question("b", "maths"),

@@ -112,6 +112,17 @@ Page {
                             }
                         }
                     }
+                    Label {
+                        objectName: "scaleNote"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 6
+                        visible: text !== ""
+                        text: page.result ? page.result.scaleNote : ""
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        font.italic: true
+                        color: Qt.rgba(1, 1, 1, 0.8)
+                    }
                 }
             }
 
