@@ -4,6 +4,7 @@
 #include "core/utils/assign_if_changed.h"
 #include "core/utils/awaited_action.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/indian_digits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,15 @@ void RankPredictorModel::setErrorText(const QString& text)
 
 QString RankPredictorModel::rankText() const
 {
-    return m_estimate ? QStringLiteral("#%1").arg(m_estimate->rank) : QString();
+    return m_estimate ? QStringLiteral("#%1").arg(withIndianGrouping(m_estimate->rank)) : QString();
+}
+
+QString RankPredictorModel::rankHeading() const
+{
+    // A reserved category's estimate is a rank within that category, not across India.
+    if (m_category == reservationCategories().constFirst())
+        return tr("Estimated All India Rank");
+    return tr("Estimated %1 category rank").arg(m_category);
 }
 
 QString RankPredictorModel::percentileLine() const

@@ -23,6 +23,7 @@ class RankPredictorModel : public QObject {
     Q_PROPERTY(bool hasEstimate READ hasEstimate NOTIFY estimateChanged)
     Q_PROPERTY(int estimatedRank READ estimatedRank NOTIFY estimateChanged)
     Q_PROPERTY(QString rankText READ rankText NOTIFY estimateChanged)
+    Q_PROPERTY(QString rankHeading READ rankHeading NOTIFY estimateChanged)
     Q_PROPERTY(QString percentileLine READ percentileLine NOTIFY estimateChanged)
 
 public:
@@ -41,6 +42,7 @@ public:
     bool hasEstimate() const { return m_estimate.has_value(); }
     int estimatedRank() const { return m_estimate ? int(m_estimate->rank) : 0; }
     QString rankText() const;
+    QString rankHeading() const;
     QString percentileLine() const;
 
     // Estimates for the marks and category; a failure shows as errorText until the next try.

@@ -1,4 +1,5 @@
 #include "core/components/app_sidebar_model.h"
+#include "core/utils/indian_digits.h"
 #include "data/datasources/local/local_jee_repository.h"
 #include "delayed_jee_repository.h"
 #include "features/mocktest/components/test_instructions_model.h"
@@ -221,7 +222,8 @@ private slots:
         model.setMarks(200);
         await(model.predict());
         QVERIFY(model.hasEstimate());
-        QCOMPARE(model.rankText(), QStringLiteral("#10000"));
+        QCOMPARE(model.rankText(), QStringLiteral("#10,000"));
+        QCOMPARE(model.rankHeading(), QStringLiteral("Estimated All India Rank"));
         QCOMPARE(model.percentileLine(), QStringLiteral("Percentile: 99.00 · General category"));
         model.setCategory(QStringLiteral("General"));
         QVERIFY(!model.hasEstimate());
@@ -238,6 +240,37 @@ private slots:
         racing.setMarks(100);
         QTRY_VERIFY(!racing.busy());
         QVERIFY(!racing.hasEstimate());
+    }
+
+    // A reserved category's estimate is named as that category's rank.
+    void theRankIsNamedByItsCategory()
+    {
+        RankPredictorModel model(*m_content);
+        model.setMarks(200);
+        model.setCategory(QStringLiteral("SC"));
+        await(model.predict());
+        QVERIFY(model.hasEstimate());
+        QCOMPARE(model.rankHeading(), QStringLiteral("Estimated SC category rank"));
+        QVERIFY(model.percentileLine().endsWith(QStringLiteral("SC category")));
+    }
+
+    void indianDigitGrouping_data()
+    {
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("under a thousand") << qint64(999) << "999";
+        QTest::newRow("thousands") << qint64(20573) << "20,573";
+        QTest::newRow("a lakh") << qint64(100000) << "1,00,000";
+        QTest::newRow("lakhs") << qint64(1448500) << "14,48,500";
+        QTest::newRow("a crore") << qint64(12345678) << "1,23,45,678";
+        QTest::newRow("zero") << qint64(0) << "0";
+        QTest::newRow("negative") << qint64(-1448500) << "-14,48,500";
+    }
+    void indianDigitGrouping()
+    {
+        QFETCH(qint64, number);
+        QFETCH(QString, text);
+        QCOMPARE(withIndianGrouping(number), text);
     }
 
     void initials_data()

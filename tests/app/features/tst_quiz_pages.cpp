@@ -369,7 +369,7 @@ private slots:
         QVERIFY(!find<QQuickItem>(predictor, "collegesButton")->isVisible());
         click(find(predictor, "predictButton"));
         QTRY_VERIFY(find<QQuickItem>(predictor, "collegesButton")->isVisible());
-        const QString rank = find(predictor, "rankText")->property("text").toString().mid(1);
+        const QString rank = find(predictor, "rankText")->property("text").toString().mid(1).remove(QLatin1Char(','));
         QVERIFY(!rank.isEmpty());
         click(find(predictor, "collegesButton"));
         QTRY_COMPARE(top()->objectName(), QStringLiteral("collegePredictorScreen"));

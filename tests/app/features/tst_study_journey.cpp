@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(m_scene.textOf("marksValue"), QStringLiteral("300"));
         m_scene.click("predictButton");
         QTRY_VERIFY(m_scene.find("collegesButton")->isVisible());
-        const QString rank = m_scene.textOf("rankText").mid(1);
+        const QString rank = m_scene.textOf("rankText").mid(1).remove(QLatin1Char(','));
         QVERIFY(rank.toInt() > 0);
 
         m_scene.click("collegesButton");

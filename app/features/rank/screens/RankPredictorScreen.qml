@@ -119,7 +119,7 @@ Page {
                     anchors.fill: parent
                     anchors.margins: 20
                     spacing: 4
-                    Label { text: qsTr("Estimated All India Rank"); color: Qt.rgba(1, 1, 1, 0.8); font.pixelSize: 14 }
+                    Label { objectName: "rankHeading"; text: predictor.rankHeading; color: Qt.rgba(1, 1, 1, 0.8); font.pixelSize: 14 }
                     Label { objectName: "rankText"; text: predictor.rankText; color: "white"; font.pixelSize: 40; font.weight: Font.Black }
                     Label { objectName: "percentileLine"; text: predictor.percentileLine; color: Qt.rgba(1, 1, 1, 0.85); font.pixelSize: 14 }
                 }
