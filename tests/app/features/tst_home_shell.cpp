@@ -1,6 +1,9 @@
+#include "app_settings.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
 #include "core/providers/auth_provider.h"
+#include "core/services/update_checker.h"
+#include "core/utils/clock.h"
 #include "data/datasources/local/preferences_store.h"
 #include "data/services/auth_api_client.h"
 #include "memory_secret_store.h"
@@ -57,7 +60,13 @@ private slots:
         AuthProvider::setInstance(
             new AuthProvider(std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:9")),
                 PreferencesStore::forFile(preferencesFile()), std::make_shared<MemorySecretStore>(), qApp));
+        // Each shell checks for an update once; the closed port refuses it at once.
+        UpdateChecker::setStandard(std::make_unique<UpdateChecker>(
+            QStringLiteral("http://127.0.0.1:9"), Clock::system(), QString::fromUtf8(AppSettings::productVersion)));
     }
+
+    // The last shell's refused check is still to be told when the cases end; let it finish.
+    void cleanupTestCase() { QTest::qWait(300); }
 
     void init()
     {
