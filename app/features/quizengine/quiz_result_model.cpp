@@ -1,11 +1,12 @@
 #include "features/quizengine/quiz_result_model.h"
 
-QuizResultModel::QuizResultModel(
-    TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent)
+QuizResultModel::QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers,
+    Ending ending, QObject* parent)
     : QObject(parent)
     , m_result(std::move(result))
     , m_questions(std::move(questions))
     , m_answers(std::move(answers))
+    , m_ending(ending)
     , m_review(m_questions, m_answers)
 {
 }
@@ -28,6 +29,11 @@ QString QuizResultModel::percentileText() const
 QString QuizResultModel::rankText() const
 {
     return QStringLiteral("#%1").arg(m_result.allIndiaRank);
+}
+
+QString QuizResultModel::endNote() const
+{
+    return m_ending == Ending::TimeUp ? tr("Time's up \u2014 your answers were submitted.") : QString();
 }
 
 QString QuizResultModel::accuracyText() const

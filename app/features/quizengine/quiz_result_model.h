@@ -20,6 +20,7 @@ class QuizResultModel : public QObject {
     Q_PROPERTY(QString percentileText READ percentileText CONSTANT)
     Q_PROPERTY(QString rankText READ rankText CONSTANT)
     Q_PROPERTY(QString scaleNote READ scaleNote CONSTANT)
+    Q_PROPERTY(QString endNote READ endNote CONSTANT)
     Q_PROPERTY(QString accuracyText READ accuracyText CONSTANT)
     Q_PROPERTY(int correctCount READ correctCount CONSTANT)
     Q_PROPERTY(int wrongCount READ wrongCount CONSTANT)
@@ -32,8 +33,11 @@ class QuizResultModel : public QObject {
     Q_PROPERTY(QuizReviewModel* reviewItems READ reviewItems CONSTANT)
 
 public:
-    QuizResultModel(
-        TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, QObject* parent = nullptr);
+    // How the attempt ended: the student submitted it, or the countdown reached zero.
+    enum class Ending { Submitted, TimeUp };
+
+    QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers,
+        Ending ending = Ending::Submitted, QObject* parent = nullptr);
 
     const TestResult& result() const { return m_result; }
     const std::vector<Question>& questions() const { return m_questions; }
@@ -46,6 +50,8 @@ public:
     QString percentileText() const;
     QString rankText() const;
     QString scaleNote() const { return QuizFigures::scaleNote(m_result.totalMarks); }
+    // Said when the clock ended the attempt, so that a student does not wonder where the quiz went.
+    QString endNote() const;
     QString accuracyText() const;
     int correctCount() const { return int(m_result.correctCount); }
     int wrongCount() const { return int(m_result.wrongCount); }
@@ -62,5 +68,6 @@ private:
     TestResult m_result;
     std::vector<Question> m_questions;
     QuizFigures::Answers m_answers;
+    Ending m_ending;
     QuizReviewModel m_review;
 };

@@ -251,6 +251,7 @@ void QuizSessionModel::tick()
         return;
     }
     m_ticker->stop();
+    m_ending = QuizResultModel::Ending::TimeUp;
     runSubmit();
 }
 
@@ -274,6 +275,7 @@ QCoro::Task<void> QuizSessionModel::submit()
     const QuizFigures::Score score = QuizFigures::score(config.questions, answers);
     UserProgressProvider& progress = m_progress;
     const Clock& clock = m_clock;
+    const QuizResultModel::Ending ending = m_ending;
 
     // A failed estimate must not cost the attempt: it is stored with the empty estimate.
     RankEstimator estimator(m_content);
@@ -309,7 +311,7 @@ QCoro::Task<void> QuizSessionModel::submit()
     if (!self || self->m_closed)
         co_return;
 
-    auto* resultModel = new QuizResultModel(result, config.questions, answers);
+    auto* resultModel = new QuizResultModel(result, config.questions, answers, ending);
     QJSEngine::setObjectOwnership(resultModel, QJSEngine::JavaScriptOwnership);
     emit self->finished(resultModel);
     if (self && config.showAdOnComplete)

@@ -148,4 +148,5 @@ private:
     int m_currentIndex = 0;
     bool m_submitted = false;
     bool m_closed = false;
+    QuizResultModel::Ending m_ending = QuizResultModel::Ending::Submitted;
 };

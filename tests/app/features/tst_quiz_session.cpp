@@ -394,7 +394,8 @@ private slots:
         QVERIFY(model->submitted());
         QVERIFY(!m_ticker->running);
         QTRY_COMPARE(finished.count(), 1);
-        delete finished.first().first().value<QuizResultModel*>();
+        std::unique_ptr<QuizResultModel> result(finished.first().first().value<QuizResultModel*>());
+        QCOMPARE(result->endNote(), QString::fromUtf8("Time's up \xE2\x80\x94 your answers were submitted."));
         QCOMPARE(m_progress->testResults().front().timeTakenSeconds, qint64(5));
         QCOMPARE(m_progress->testResults().front().unattempted, qint64(2));
     }
@@ -414,7 +415,8 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 1);
-        delete finished.first().first().value<QuizResultModel*>();
+        std::unique_ptr<QuizResultModel> result(finished.first().first().value<QuizResultModel*>());
+        QVERIFY2(result->endNote().isEmpty(), "the student submitted before the clock ran out");
         QCOMPARE(m_progress->testResultCount(), 1);
         QCOMPARE(m_progress->errorLogQuestionIds(), QStringList { "a" });
         m_store->waitForWrites();

@@ -44,6 +44,34 @@ Page {
             spacing: 14
 
             Rectangle {
+                objectName: "endNote"
+                Layout.fillWidth: true
+                visible: endNoteText.text !== ""
+                implicitHeight: endNoteRow.implicitHeight + 24
+                radius: AppTheme.messageRadius
+                color: Theme.surface
+                border.color: Theme.tone(AppTheme.red)
+                border.width: 1
+                RowLayout {
+                    id: endNoteRow
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 10
+                    MaterialIcon { name: "timer_off"; size: 20; color: Theme.tone(AppTheme.red) }
+                    Label {
+                        id: endNoteText
+                        objectName: "endNoteText"
+                        Layout.fillWidth: true
+                        text: page.result ? page.result.endNote : ""
+                        wrapMode: Text.Wrap
+                        color: Theme.text
+                        font.pixelSize: AppTheme.bodyTextSize
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+
+            Rectangle {
                 objectName: "summaryCard"
                 Layout.fillWidth: true
                 implicitHeight: summary.implicitHeight + 40
