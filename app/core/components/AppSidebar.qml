@@ -68,7 +68,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         font.pixelSize: 16
                         font.weight: Font.Bold
-                        color: AppTheme.onNavy
+                        color: AppTheme.inkOn(AppTheme.orange)
                     }
                 }
                 ColumnLayout {
@@ -182,7 +182,7 @@ Rectangle {
                 font.pixelSize: 11
                 font.weight: Font.Bold
                 font.letterSpacing: 1.5
-                color: Qt.rgba(1, 1, 1, 0.45)
+                color: AppTheme.onNavyMuted
             }
 
             AbstractButton {

@@ -23,13 +23,13 @@ RoundButton {
         MaterialIcon {
             name: button.iconName
             size: 22
-            color: button.enabled ? "white" : Theme.secondaryText
+            color: button.enabled ? AppTheme.inkOn(button.accent) : Theme.secondaryText
         }
         Label {
             text: button.text
             font.pixelSize: AppTheme.buttonLabelSize
             font.weight: Font.DemiBold
-            color: button.enabled ? "white" : Theme.secondaryText
+            color: button.enabled ? AppTheme.inkOn(button.accent) : Theme.secondaryText
         }
     }
 }

@@ -61,7 +61,7 @@ Item {
                 text: "lock"
                 font.family: AppTheme.iconFontFamily
                 font.pixelSize: 56
-                color: AppTheme.grey
+                color: Theme.secondaryText
                 Accessible.ignored: true
             }
             Label {
@@ -83,7 +83,7 @@ Item {
                 textFormat: Text.PlainText
                 text: gateModel.disabledMessage
                 font.pixelSize: 13
-                color: AppTheme.grey
+                color: Theme.secondaryText
             }
         }
     }

@@ -8,6 +8,8 @@ Item {
     objectName: "floatingSymbolsBackground"
     property int count: 0
     property real clock: 0
+    // Drawn for mood only: contrast checks pass it by.
+    readonly property bool decorative: true
 
     clip: true
     Accessible.ignored: true

@@ -35,7 +35,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: SubjectStyle.icon(chip.subjectId)
                 size: 16
-                color: chip.selected ? "white" : chip.subjectColor
+                color: chip.selected ? AppTheme.inkOn(chip.subjectColor) : Theme.tone(chip.subjectColor)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -44,7 +44,7 @@ AbstractButton {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.Bold
-                color: chip.selected ? "white" : chip.subjectColor
+                color: chip.selected ? AppTheme.inkOn(chip.subjectColor) : Theme.tone(chip.subjectColor)
             }
         }
     }

@@ -21,10 +21,9 @@ QtObject {
     // A card or tile under the pointer: the surface with a trace of the emphasis colour.
     readonly property color hoveredSurface: Qt.tint(surface, Qt.rgba(emphasis.r, emphasis.g, emphasis.b, 0.05))
 
-    // A palette colour shown as text or an icon on the page or a card: navy gives way to the
-    // emphasis colour, which is lighter on dark pages; every other colour stays.
+    // A palette colour shown as text or an icon on the page or a card, readable in either theme.
     function tone(colour: color): color {
-        return Qt.colorEqual(colour, AppTheme.navy) ? emphasis : colour
+        return AppTheme.toned(colour, dark)
     }
 
     Behavior on pageBackground { ColorAnimation { duration: AppTheme.crossFadeMs } }

@@ -1,5 +1,7 @@
 #include "core/theme/app_theme.h"
 
+#include "core/theme/contrast.h"
+
 ThemeColors AppTheme::base(Brightness brightness)
 {
     ThemeColors colors;
@@ -30,4 +32,41 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.fieldBorder = QColor(0xC9, 0xCF, 0xCB);
     }
     return colors;
+}
+
+QColor AppTheme::tone(const QColor& colour, bool dark)
+{
+    if (!dark)
+        return colour;
+    const ThemeColors scheme = base(Brightness::Dark);
+    const QRgb rgb = colour.rgba();
+    // The brand's dark colours have their own light counterparts.
+    if (rgb == navy().rgba() || rgb == deepNavy().rgba() || rgb == sidebarGradientEnd().rgba())
+        return scheme.emphasis;
+    if (rgb == grey().rgba())
+        return scheme.secondaryText;
+    if (rgb == darkGreen().rgba())
+        return scheme.formAccent;
+    // Any other colour is mixed with white until it reads on a card under the faint tint of its
+    // own colour (up to a quarter) that badges and chips put behind it.
+    QColor tint = colour;
+    tint.setAlphaF(0.25f);
+    const QColor tinted = Contrast::over(tint, scheme.surface);
+    QColor toned = colour;
+    for (int step = 1; step <= 10 && Contrast::ratio(toned, tinted) < Contrast::text; ++step) {
+        const float white = float(step) / 10;
+        toned = QColor::fromRgbF(colour.redF() + (1 - colour.redF()) * white,
+            colour.greenF() + (1 - colour.greenF()) * white, colour.blueF() + (1 - colour.blueF()) * white,
+            colour.alphaF());
+    }
+    return toned;
+}
+
+QColor AppTheme::inkOn(const QColor& fill) const
+{
+    const QColor white = onNavy();
+    const QColor ink = light().text;
+    return Contrast::ratio(white, fill) >= Contrast::text || Contrast::ratio(white, fill) >= Contrast::ratio(ink, fill)
+        ? white
+        : ink;
 }

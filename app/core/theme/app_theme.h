@@ -89,6 +89,14 @@ public:
     static ThemeColors light() { return base(Brightness::Light); }
     static ThemeColors dark() { return base(Brightness::Dark); }
     Q_INVOKABLE ThemeColors colors(bool dark) const { return base(dark ? Brightness::Dark : Brightness::Light); }
+    // A palette colour shown as text or an icon on the page or a card. On dark pages the dark
+    // members of the palette give way to lighter kin that stay readable; every other colour, and
+    // every colour on light pages, stays.
+    static QColor tone(const QColor& colour, bool dark);
+    Q_INVOKABLE QColor toned(const QColor& colour, bool dark) const { return tone(colour, dark); }
+    // The text colour for a label on a solid `fill`: white, or the dark ink where white would not
+    // read (orange, amber, green, the lighter subject colours).
+    Q_INVOKABLE QColor inkOn(const QColor& fill) const;
 
     static QColor navy() { return QColor(0x1A, 0x3C, 0x8E); }
     static QColor deepNavy() { return QColor(0x0F, 0x25, 0x57); }

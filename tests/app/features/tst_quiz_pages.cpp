@@ -3,6 +3,7 @@
 #include "core/navigation/navigation.h"
 #include "core/providers/theme_provider.h"
 #include "core/providers/user_progress_provider.h"
+#include "contrast.h"
 #include "core/theme/app_theme.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
@@ -17,7 +18,6 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
-#include <cmath>
 
 using namespace TestSupport;
 
@@ -64,28 +64,6 @@ QColor colourOf(QObject* item)
 QColor labelColourOf(QObject* button)
 {
     return colourOf(button->property("contentItem").value<QObject*>());
-}
-
-// `top` painted with its alpha over the opaque `under`.
-QColor over(const QColor& top, const QColor& under)
-{
-    const double a = top.alphaF();
-    return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)),
-        float(top.greenF() * a + under.greenF() * (1 - a)), float(top.blueF() * a + under.blueF() * (1 - a)));
-}
-
-double luminance(const QColor& colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-// At least the 3:1 contrast asked of icons and bold labels, so nothing fades into the bar.
-bool readableOn(const QColor& foreground, const QColor& background)
-{
-    const double a = luminance(foreground);
-    const double b = luminance(background);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
 }
 
 } // namespace
@@ -278,7 +256,7 @@ private slots:
         QCOMPARE(session->lastMinute(), duration <= 60);
         checkBar(quiz, colours);
         QVERIFY(readableOn(labelColourOf(find(quiz, "quizBookmarkButton")), bar));
-        const QColor pill = over(colourOf(find(quiz, "timerPill")), bar);
+        const QColor pill = Contrast::over(colourOf(find(quiz, "timerPill")), bar);
         QVERIFY(readableOn(colourOf(find(quiz, "timeLabel")), pill));
 
         // The submit question stands over the page in its own popup, which must take the theme too.

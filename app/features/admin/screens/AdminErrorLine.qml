@@ -9,6 +9,6 @@ Label {
     visible: text !== ""
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
-    color: AppTheme.red
+    color: Theme.tone(AppTheme.red)
     font.pixelSize: 13
 }

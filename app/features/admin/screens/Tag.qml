@@ -23,7 +23,7 @@ Item {
         anchors.centerIn: parent
         text: tag.text
         textFormat: Text.PlainText
-        color: tag.color
+        color: Theme.tone(tag.color)
         font.pixelSize: 11
         font.weight: Font.Bold
     }

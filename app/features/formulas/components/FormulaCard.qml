@@ -81,7 +81,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font.pixelSize: AppTheme.cardTitleSize
                 font.weight: Font.Bold
-                color: card.subjectColor
+                color: Theme.tone(card.subjectColor)
             }
         }
         Label {

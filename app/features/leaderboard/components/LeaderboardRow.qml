@@ -41,7 +41,7 @@ Rectangle {
                 text: row.rank
                 font.pixelSize: AppTheme.bodyTextSize
                 font.weight: Font.Bold
-                color: row.hasMedal ? row.medalColor : Theme.text
+                color: row.hasMedal ? Theme.tone(row.medalColor) : Theme.text
             }
         }
         Label {

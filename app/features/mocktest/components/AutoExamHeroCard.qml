@@ -44,7 +44,7 @@ Rectangle {
                     font.pixelSize: 11
                     font.weight: Font.Bold
                     font.letterSpacing: 0.5
-                    color: "white"
+                    color: AppTheme.inkOn(AppTheme.orange)
                 }
             }
             Label {

@@ -43,7 +43,7 @@ Rectangle {
                 color: Theme.text
             }
             Rectangle {
-                readonly property color tone: card.attempted ? Theme.emphasis : AppTheme.green
+                readonly property color tone: card.attempted ? Theme.emphasis : Theme.tone(AppTheme.green)
                 Layout.alignment: Qt.AlignTop
                 implicitWidth: badgeText.implicitWidth + 16
                 implicitHeight: badgeText.implicitHeight + 8

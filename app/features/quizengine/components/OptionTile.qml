@@ -40,7 +40,7 @@ AbstractButton {
                 text: SubjectStyle.optionLetter(tile.index)
                 font.pixelSize: 14
                 font.weight: Font.Bold
-                color: tile.chosen ? "white" : Theme.text
+                color: tile.chosen ? AppTheme.inkOn(tile.subjectColor) : Theme.text
             }
         }
         Text {

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "timerPill"
 
     required property QuizSessionModel session
-    readonly property color tone: pill.session.lastMinute ? AppTheme.red : Theme.emphasis
+    readonly property color tone: pill.session.lastMinute ? Theme.tone(AppTheme.red) : Theme.emphasis
 
     implicitWidth: timerRow.implicitWidth + 20
     implicitHeight: 32

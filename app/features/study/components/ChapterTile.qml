@@ -38,7 +38,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 name: tile.iconName
                 size: 22
-                color: tile.subjectColor
+                color: Theme.tone(tile.subjectColor)
             }
         }
         ColumnLayout {
