@@ -39,10 +39,11 @@ public:
     }
 
     // One line per text below its threshold: text, colours, ratio and the threshold.
-    QStringList failures() const
+    // Under `root` only, for a popup over a dimmed page.
+    QStringList failures(QQuickItem* root = nullptr) const
     {
         QStringList found;
-        visit(m_window.contentItem(), 1.0, QRectF(QPointF(), m_window.size()), found);
+        visit(root ? root : m_window.contentItem(), 1.0, QRectF(QPointF(), m_window.size()), found);
         return found;
     }
 

@@ -64,12 +64,27 @@ class ThemeContrastTest : public QObject {
     }
 
     // What the window shows once the page has settled (entrance motion and cross-fades over).
-    QStringList auditNow(const QString& where)
+    QStringList auditNow(const QString& where, QQuickItem* root = nullptr)
     {
         QTest::qWait(900);
         QStringList failures;
-        for (const QString& line : ContrastAudit(*m_scene.view()).failures())
+        for (const QString& line : ContrastAudit(*m_scene.view()).failures(root))
             failures.append(where + QStringLiteral(": ") + line);
+        return failures;
+    }
+
+    // A popup of the page on top, opened, checked on its own and closed again.
+    QStringList auditPopup(const QString& name)
+    {
+        QObject* popup = findInScene(m_scene.top(), name);
+        if (!popup)
+            return { name + QStringLiteral(": not found") };
+        QMetaObject::invokeMethod(popup, "open");
+        [&] { QTRY_VERIFY(popup->property("opened").toBool()); }();
+        auto* frame = popup->property("background").value<QQuickItem*>()->parentItem();
+        const QStringList failures = auditNow(name, frame);
+        QMetaObject::invokeMethod(popup, "close");
+        [&] { QTRY_VERIFY(!popup->property("visible").toBool()); }();
         return failures;
     }
 
@@ -223,6 +238,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_scene.topName(), QStringLiteral("quizScreen"), 8000);
         session->choose(0);
         failures += auditNow(QStringLiteral("quizScreen"));
+        for (const char* name : { "submitDialog", "leaveDialog" })
+            failures += auditPopup(QString::fromLatin1(name));
         session->runSubmit();
         QTRY_COMPARE_WITH_TIMEOUT(m_scene.topName(), QStringLiteral("resultScreen"), 8000);
         failures += auditNow(QStringLiteral("resultScreen"));
