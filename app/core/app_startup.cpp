@@ -1,6 +1,5 @@
 #include "core/app_startup.h"
 
-#include "core/di/service_locator.h"
 #include "core/theme/app_theme.h"
 #include "data/datasources/local/preferences_store.h"
 #include "data/log_categories.h"
@@ -30,8 +29,7 @@ void initialisePlatform()
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // Changes reach the disk in the background; the last ones must land before the process ends.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit,
-        [] { PreferencesStore::forFile(ServiceLocator::paths().preferencesFile)->waitForWrites(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { PreferencesStore::waitForAllWrites(); });
 }
 
 void prepareEngine(QQmlEngine& engine)

@@ -1,7 +1,7 @@
 #include "core/di/service_locator.h"
 
+#include "data/datasources/local/account_progress_repository.h"
 #include "data/datasources/local/local_jee_repository.h"
-#include "data/datasources/local/local_user_progress_repository.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@ namespace {
 
 struct Slots {
     std::unique_ptr<JeeRepository> jeeRepository;
-    std::unique_ptr<UserProgressRepository> userProgressRepository;
+    std::unique_ptr<AccountProgressRepository> userProgressRepository;
     AppPaths paths;
 };
 
@@ -41,7 +41,7 @@ void ServiceLocator::init(const AppPaths& paths)
 {
     setJeeRepository(std::make_unique<LocalJeeRepository>(paths.assetRoot));
     setUserProgressRepository(
-        std::make_unique<LocalUserProgressRepository>(PreferencesStore::forFile(paths.preferencesFile)));
+        std::make_unique<AccountProgressRepository>(PreferencesStore::forFile(paths.preferencesFile)));
     locatorSlots().paths = paths;
 }
 
@@ -50,7 +50,7 @@ void ServiceLocator::setJeeRepository(std::unique_ptr<JeeRepository> repository)
     fill(locatorSlots().jeeRepository, std::move(repository), "jeeRepository");
 }
 
-void ServiceLocator::setUserProgressRepository(std::unique_ptr<UserProgressRepository> repository)
+void ServiceLocator::setUserProgressRepository(std::unique_ptr<AccountProgressRepository> repository)
 {
     fill(locatorSlots().userProgressRepository, std::move(repository), "userProgressRepository");
 }
@@ -60,7 +60,7 @@ JeeRepository& ServiceLocator::jeeRepository()
     return read(locatorSlots().jeeRepository, "jeeRepository");
 }
 
-UserProgressRepository& ServiceLocator::userProgressRepository()
+AccountProgressRepository& ServiceLocator::userProgressRepository()
 {
     return read(locatorSlots().userProgressRepository, "userProgressRepository");
 }

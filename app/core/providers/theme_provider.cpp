@@ -2,6 +2,7 @@
 
 #include "core/di/service_locator.h"
 #include "core/utils/detached_task.h"
+#include "data/datasources/local/account_progress_repository.h"
 #include "data/repositories/user_progress_repository.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,13 @@
 #include "core/providers/user_progress_provider.h"
 
 #include "core/di/service_locator.h"
+#include "core/providers/current_account.h"
 #include "core/utils/detached_task.h"
-#include "data/repositories/user_progress_repository.h"
+#include "data/datasources/local/account_progress_repository.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QPointer>
 #include <numeric>
 
 UserProgressProvider::UserProgressProvider(UserProgressRepository& repository, QObject* parent)
@@ -18,6 +20,8 @@ UserProgressProvider* UserProgressProvider::instance()
 {
     static UserProgressProvider* provider = [] {
         auto* created = new UserProgressProvider(ServiceLocator::userProgressRepository(), QCoreApplication::instance());
+        connect(CurrentAccount::instance(), &CurrentAccount::folderChanged, created,
+            &UserProgressProvider::startOverForAccount);
         runDetached(created->load(), "Loading the progress");
         return created;
     }();
@@ -51,23 +55,71 @@ QVariantList UserProgressProvider::crashCourseDoneDaysForQml() const
 QCoro::Task<void> UserProgressProvider::load()
 {
     if (!m_loadOperation)
-        m_loadOperation.emplace(doLoad());
-    co_await *m_loadOperation;
+        m_loadOperation = std::make_shared<QCoro::Task<void>>(doLoad());
+    const std::shared_ptr<QCoro::Task<void>> loading = m_loadOperation;
+    co_await *loading;
+}
+
+void UserProgressProvider::startOverForAccount()
+{
+    ++m_generation;
+    m_loadOperation.reset();
+    clear();
+    notifyAll();
+    runDetached(load(), "Loading the progress");
+}
+
+void UserProgressProvider::clear()
+{
+    m_displayName = UserProgressRepository::defaultDisplayName();
+    m_crashCourseDoneDays.clear();
+    m_bookmarkedQuestionIds.clear();
+    m_favoriteFormulaIds.clear();
+    m_errorLogQuestionIds.clear();
+    m_revisedChapterIds.clear();
+    m_testResults.clear();
 }
 
 QCoro::Task<void> UserProgressProvider::doLoad()
 {
     // One read after another, each value in place as soon as it is read; the notification
-    // comes once at the end, also when a read failed.
+    // comes once at the end, also when a read failed. A read that comes back after another
+    // account came into use is dropped with the rest of this load.
+    QPointer<UserProgressProvider> self(this);
+    const quint64 generation = m_generation;
+    const auto superseded = [&] { return !self || generation != m_generation; };
     try {
-        m_displayName = co_await m_repository.getDisplayName();
-        m_crashCourseDoneDays = co_await m_repository.getCrashCourseDoneDays();
-        m_bookmarkedQuestionIds = co_await m_repository.getBookmarkedQuestionIds();
-        m_favoriteFormulaIds = co_await m_repository.getFavoriteFormulaIds();
-        m_errorLogQuestionIds = co_await m_repository.getErrorLogQuestionIds();
-        m_revisedChapterIds = co_await m_repository.getRevisedChapterIds();
-        m_testResults = co_await m_repository.getTestResults();
+        QString displayName = co_await m_repository.getDisplayName();
+        if (superseded())
+            co_return;
+        m_displayName = std::move(displayName);
+        QList<int> days = co_await m_repository.getCrashCourseDoneDays();
+        if (superseded())
+            co_return;
+        m_crashCourseDoneDays = std::move(days);
+        QStringList bookmarks = co_await m_repository.getBookmarkedQuestionIds();
+        if (superseded())
+            co_return;
+        m_bookmarkedQuestionIds = std::move(bookmarks);
+        QStringList favorites = co_await m_repository.getFavoriteFormulaIds();
+        if (superseded())
+            co_return;
+        m_favoriteFormulaIds = std::move(favorites);
+        QStringList errorLog = co_await m_repository.getErrorLogQuestionIds();
+        if (superseded())
+            co_return;
+        m_errorLogQuestionIds = std::move(errorLog);
+        QStringList revised = co_await m_repository.getRevisedChapterIds();
+        if (superseded())
+            co_return;
+        m_revisedChapterIds = std::move(revised);
+        std::vector<TestResult> results = co_await m_repository.getTestResults();
+        if (superseded())
+            co_return;
+        m_testResults = std::move(results);
     } catch (...) {
+        if (superseded())
+            co_return;
         notifyAll();
         throw;
     }
@@ -100,7 +152,11 @@ void UserProgressProvider::notifyAll()
 
 QCoro::Task<void> UserProgressProvider::setDisplayName(QString name)
 {
+    QPointer<UserProgressProvider> self(this);
+    const quint64 generation = m_generation;
     co_await load();
+    if (!self || generation != m_generation)
+        co_return; // the name was meant for an account that is no longer in use
     m_displayName = name;
     emit displayNameChanged();
     co_await m_repository.setDisplayName(name);

@@ -1,21 +1,22 @@
 #pragma once
 
 #include "data/models/test_result.h"
+#include "data/repositories/user_progress_repository.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
+#include <memory>
 #include <vector>
 
 class QJSEngine;
 class QQmlEngine;
-class UserProgressRepository;
 
-// Everything the learner has done, in memory. Each change is made in memory, announced by the
-// signals of what it changed, then written through the progress store.
+// Everything the signed-in learner has done, in memory. Each change is made in memory, announced
+// by the signals of what it changed, then written through the progress store. When another
+// account comes into use it starts over with that account's progress.
 class UserProgressProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +34,7 @@ class UserProgressProvider : public QObject {
 public:
     explicit UserProgressProvider(UserProgressRepository& repository, QObject* parent = nullptr);
 
-    // The app's one holder, made on first use; its load starts at once.
+    // The app's one holder, made on first use; it follows CurrentAccount, and its load starts at once.
     static UserProgressProvider* instance();
     static UserProgressProvider* create(QQmlEngine*, QJSEngine*);
 
@@ -49,8 +50,12 @@ public:
     double averageScore() const;
     int testResultCount() const { return int(m_testResults.size()); }
 
-    // The one load of the run: every call awaits the same operation.
+    // The one load of the account in use: every call awaits the same operation.
     QCoro::Task<void> load();
+    // The repository now reads another account: forgets what is held, announces the cleared
+    // values and loads that account's progress. A load of the earlier account that is still on
+    // its way is dropped.
+    void startOverForAccount();
     QCoro::Task<void> setDisplayName(QString name);
     QCoro::Task<void> addTestResult(TestResult result);
     QCoro::Task<void> addErrorLogQuestions(QStringList questionIds);
@@ -87,18 +92,22 @@ signals:
 
 private:
     QCoro::Task<void> doLoad();
+    void clear();
     void notifyTestResults();
     void notifyCrashCourseDays();
     void notifyAll();
     QVariantList crashCourseDoneDaysForQml() const;
 
     UserProgressRepository& m_repository;
-    QString m_displayName = QStringLiteral("Aspirant");
+    QString m_displayName = UserProgressRepository::defaultDisplayName();
     QList<int> m_crashCourseDoneDays;
     QStringList m_bookmarkedQuestionIds;
     QStringList m_favoriteFormulaIds;
     QStringList m_errorLogQuestionIds;
     QStringList m_revisedChapterIds;
     std::vector<TestResult> m_testResults;
-    std::optional<QCoro::Task<void>> m_loadOperation;
+    std::shared_ptr<QCoro::Task<void>> m_loadOperation;
+    // Changes with every account change, so that what was started for one account never lands
+    // after another came into use.
+    quint64 m_generation = 0;
 };

@@ -13,6 +13,9 @@ class UserProgressRepository {
 public:
     virtual ~UserProgressRepository() = default;
 
+    // The name read while none is stored.
+    static QString defaultDisplayName() { return QStringLiteral("Aspirant"); }
+
     virtual QCoro::Task<void> saveTestResult(TestResult result) = 0;
     virtual QCoro::Task<std::vector<TestResult>> getTestResults() = 0; // newest first
 

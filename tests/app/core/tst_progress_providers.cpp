@@ -1,6 +1,7 @@
 #include "core/providers/theme_provider.h"
 #include "core/providers/user_progress_provider.h"
 #include "data/datasources/local/local_user_progress_repository.h"
+#include "forwarding_progress_repository.h"
 #include "test_support.h"
 
 #include <QCoroTimer>
@@ -14,17 +15,17 @@ using namespace TestSupport;
 namespace {
 
 // The real store, with the loads counted and the last read slowed down on request.
-class ObservedRepository final : public UserProgressRepository {
+class ObservedRepository final : public ForwardingProgressRepository {
 public:
     explicit ObservedRepository(std::shared_ptr<PreferencesStore> store)
-        : m_inner(std::move(store))
+        : ForwardingProgressRepository(m_local) // keeps the reference; the member is made next
+        , m_local(std::move(store))
     {
     }
 
     int displayNameReads = 0;
     std::chrono::milliseconds testResultsDelay { 0 };
 
-    QCoro::Task<void> saveTestResult(TestResult r) override { return m_inner.saveTestResult(std::move(r)); }
     QCoro::Task<std::vector<TestResult>> getTestResults() override
     {
         if (testResultsDelay.count() > 0) {
@@ -35,43 +36,14 @@ public:
         }
         co_return co_await m_inner.getTestResults();
     }
-    QCoro::Task<QStringList> getBookmarkedQuestionIds() override { return m_inner.getBookmarkedQuestionIds(); }
-    QCoro::Task<void> toggleBookmark(QString id) override { return m_inner.toggleBookmark(std::move(id)); }
-    QCoro::Task<QStringList> getFavoriteFormulaIds() override { return m_inner.getFavoriteFormulaIds(); }
-    QCoro::Task<void> toggleFavoriteFormula(QString id) override
-    {
-        return m_inner.toggleFavoriteFormula(std::move(id));
-    }
-    QCoro::Task<QStringList> getErrorLogQuestionIds() override { return m_inner.getErrorLogQuestionIds(); }
-    QCoro::Task<void> addErrorLogQuestions(QStringList ids) override
-    {
-        return m_inner.addErrorLogQuestions(std::move(ids));
-    }
-    QCoro::Task<void> removeErrorLogQuestion(QString id) override
-    {
-        return m_inner.removeErrorLogQuestion(std::move(id));
-    }
-    QCoro::Task<QStringList> getRevisedChapterIds() override { return m_inner.getRevisedChapterIds(); }
-    QCoro::Task<void> setChapterRevised(QString id, bool revised) override
-    {
-        return m_inner.setChapterRevised(std::move(id), revised);
-    }
-    QCoro::Task<QList<int>> getCrashCourseDoneDays() override { return m_inner.getCrashCourseDoneDays(); }
-    QCoro::Task<void> setCrashCourseDayDone(int day, bool done) override
-    {
-        return m_inner.setCrashCourseDayDone(day, done);
-    }
     QCoro::Task<QString> getDisplayName() override
     {
         ++displayNameReads;
         return m_inner.getDisplayName();
     }
-    QCoro::Task<void> setDisplayName(QString name) override { return m_inner.setDisplayName(std::move(name)); }
-    QCoro::Task<bool> getDarkMode() override { return m_inner.getDarkMode(); }
-    QCoro::Task<void> setDarkMode(bool dark) override { return m_inner.setDarkMode(dark); }
 
 private:
-    LocalUserProgressRepository m_inner;
+    LocalUserProgressRepository m_local;
 };
 
 TestResult resultScoring(double score, const QDateTime& taken)

@@ -1,6 +1,6 @@
 #include "core/di/service_locator.h"
+#include "data/datasources/local/account_progress_repository.h"
 #include "data/repositories/jee_repository.h"
-#include "data/repositories/user_progress_repository.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

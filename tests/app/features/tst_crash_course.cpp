@@ -6,7 +6,7 @@
 #include "features/crashcourse/crash_course_model.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
-#include "switched_off_features.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -84,7 +84,7 @@ class CrashCourseTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SwitchedOffFeatures> m_features;
+    std::unique_ptr<StudentSession> m_student;
 
 private slots:
     void initTestCase()
@@ -93,7 +93,8 @@ private slots:
         AppStartup::initialisePlatform();
         const QString preferences = m_dir.path() + QStringLiteral("/prefs.json");
         ServiceLocator::init({ m_dir.path(), preferences });
-        m_features = std::make_unique<SwitchedOffFeatures>(preferences, QStringList { "crash_course" });
+        m_student = std::make_unique<StudentSession>(preferences);
+        m_student->signIn();
         await(progress().load());
     }
 
@@ -257,12 +258,12 @@ private slots:
         auto* page = stack->property("currentItem").value<QQuickItem*>();
         auto* notice = findInScene<QQuickItem>(page, QStringLiteral("featureGateNotice"));
         QVERIFY(!notice->isVisible());
-        m_features->signIn();
+        m_student->signIn({ "crash_course" });
         QTRY_VERIFY(notice->isVisible());
         QVERIFY(!findInScene<QQuickItem>(page, QStringLiteral("featureGateContent"))->isVisible());
         QCOMPARE(findInScene(notice, QStringLiteral("topBarTitle"))->property("text").toString(),
             QStringLiteral("40-Day Crash Course"));
-        m_features->signOut();
+        m_student->signIn();
         QTRY_VERIFY(!notice->isVisible());
     }
 };

@@ -7,6 +7,7 @@
 #include "features/formulas/formula_groups.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -69,9 +70,13 @@ class FormulaBankTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
     std::unique_ptr<LocalJeeRepository> m_content;
 
-    QString data(const char* name) const { return m_dir.path() + QStringLiteral("/assets/data/") + QLatin1String(name); }
+    QString data(const char* name) const
+    {
+        return m_dir.path() + QStringLiteral("/assets/data/") + QLatin1String(name);
+    }
 
     std::unique_ptr<FormulaBankModel> loadedBank()
     {
@@ -119,6 +124,8 @@ private slots:
              "expression":"s = ut + ½at²","description":"Free fall under gravity"}])");
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        m_student = std::make_unique<StudentSession>(m_dir.path() + QStringLiteral("/prefs.json"));
+        m_student->signIn();
         m_content = std::make_unique<LocalJeeRepository>(m_dir.path());
         await(progress().load());
     }
@@ -129,14 +136,14 @@ private slots:
         QTest::addColumn<QStringList>("formulaChapters"); // the chapter of formula f0, f1, …
         QTest::addColumn<QStringList>("groups");
         QTest::newRow("syllabus order, formulas kept in order")
-            << QStringList { "Units", "Kinematics", "Optics" } << QStringList { "Optics", "Units", "Optics", "Kinematics" }
+            << QStringList { "Units", "Kinematics", "Optics" }
+            << QStringList { "Optics", "Units", "Optics", "Kinematics" }
             << QStringList { "Units: f1", "Kinematics: f3", "Optics: f0 f2" };
         QTest::newRow("unranked after ranked, upper case first")
             << QStringList { "Optics" } << QStringList { "zeta", "Optics", "beta", "Alpha", "Zeta" }
             << QStringList { "Optics: f1", "Alpha: f3", "Zeta: f4", "beta: f2", "zeta: f0" };
-        QTest::newRow("a repeated chapter name takes its later rank")
-            << QStringList { "Waves", "Optics", "Waves" } << QStringList { "Waves", "Optics" }
-            << QStringList { "Optics: f1", "Waves: f0" };
+        QTest::newRow("a repeated chapter name takes its later rank") << QStringList { "Waves", "Optics",
+            "Waves" } << QStringList { "Waves", "Optics" } << QStringList { "Optics: f1", "Waves: f0" };
         QTest::newRow("names match exactly") << QStringList { "Optics" } << QStringList { "optics", "Optics ", "Optics" }
                                              << QStringList { "Optics: f2", "Optics : f1", "optics: f0" };
         QTest::newRow("no chapters") << QStringList {} << QStringList { "b", "a", "b" }
@@ -181,11 +188,11 @@ private slots:
             << "motion"
             << QStringList { "Kinematics (1 formula) open", "  p1", "Rotational Motion (1 formula) open", "  p2" }
             << false;
-        QTest::newRow("upper case, surrounded by spaces") << "  LENS "
-                                                          << QStringList { "Optics (1 formula) open", "  p4" } << false;
+        QTest::newRow("upper case, surrounded by spaces")
+            << "  LENS " << QStringList { "Optics (1 formula) open", "  p4" } << false;
         QTest::newRow("an expression") << "v = u" << QStringList { "Kinematics (1 formula) open", "  p1" } << false;
-        QTest::newRow("both of a chapter") << "kinem"
-                                           << QStringList { "Kinematics (2 formulas) open", "  p1", "  p3" } << false;
+        QTest::newRow("both of a chapter")
+            << "kinem" << QStringList { "Kinematics (2 formulas) open", "  p1", "  p3" } << false;
         QTest::newRow("only in a description") << "gravity" << QStringList {} << true;
     }
     void theSearchFindsTitlesChaptersAndExpressions()
@@ -282,8 +289,8 @@ private slots:
             (QStringList { "Kinematics (1 formula) open", "  p1", "Rotational Motion (1 formula) closed" }));
         // Optics comes back while searching, so it opens; Kinematics leaves.
         bank->setQuery(QStringLiteral("r"));
-        QCOMPARE(linesOf(rows),
-            (QStringList { "Rotational Motion (1 formula) closed", "Optics (1 formula) open", "  p4" }));
+        QCOMPARE(
+            linesOf(rows), (QStringList { "Rotational Motion (1 formula) closed", "Optics (1 formula) open", "  p4" }));
         // Kinematics comes back as the learner left it; Optics stays open while on show.
         bank->setQuery(QString());
         QCOMPARE(linesOf(rows),
@@ -333,7 +340,8 @@ private slots:
         QVERIFY(page);
         auto* failure = findInScene<QQuickItem>(page, QStringLiteral("loadFailure"));
         QTRY_VERIFY(failure->isVisible());
-        QVERIFY(findInScene(page, QStringLiteral("loadErrorText"))->property("text").toString().contains("formulas.json"));
+        QVERIFY(
+            findInScene(page, QStringLiteral("loadErrorText"))->property("text").toString().contains("formulas.json"));
         QVERIFY(!findInScene<QQuickItem>(page, QStringLiteral("loadingIndicator"))->isVisible());
 
         writeAll(data("formulas.json"), good);

@@ -9,7 +9,7 @@
 #include "page_stack_host.h"
 #include "scene_search.h"
 #include "settable_clock.h"
-#include "switched_off_features.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -21,6 +21,9 @@
 using namespace TestSupport;
 
 namespace {
+
+// What an administrator switched off for the student in the tests of locked cards.
+const QStringList switchedOff { QStringLiteral("mock_tests"), QStringLiteral("crash_course") };
 
 UserProgressProvider& progress()
 {
@@ -44,7 +47,7 @@ class HomeDashboardTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SwitchedOffFeatures> m_features;
+    std::unique_ptr<StudentSession> m_student;
 
     QString preferencesFile() const { return m_dir.path() + QStringLiteral("/prefs.json"); }
 
@@ -62,10 +65,10 @@ private slots:
     void initTestCase()
     {
         copyFixtureAssets(m_dir.path());
-        m_features = std::make_unique<SwitchedOffFeatures>(
-            preferencesFile(), QStringList { QStringLiteral("mock_tests"), QStringLiteral("crash_course") });
+        m_student = std::make_unique<StudentSession>(preferencesFile());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), preferencesFile() });
+        m_student->signIn();
         await(progress().load());
     }
 
@@ -248,11 +251,11 @@ private slots:
         HomeShortcutsModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-        m_features->signIn();
+        m_student->signIn(switchedOff);
         QVERIFY(changes.count() >= 1);
         QCOMPARE(column(model, HomeShortcutsModel::LockedRole),
             (QStringList { "false", "false", "false", "true", "false", "false", "false", "true", "false", "false" }));
-        m_features->signOut();
+        m_student->signIn();
         QVERIFY(!column(model, HomeShortcutsModel::LockedRole).contains(QStringLiteral("true")));
     }
 
@@ -282,7 +285,7 @@ private slots:
     void thePageShowsTheFiguresAndOpensLockedCards()
     {
         storeTwoResults();
-        m_features->signIn();
+        m_student->signIn(switchedOff);
         QQuickView view;
         QQuickItem* stack = showPageStack(view, QStringLiteral("HomeDashboardScreen"));
         QVERIFY(stack);
@@ -303,7 +306,7 @@ private slots:
         QMetaObject::invokeMethod(mockCard, "clicked");
         QTRY_VERIFY(
             findInScene(stack->property("currentItem").value<QQuickItem*>(), QStringLiteral("featureGateNotice")));
-        m_features->signOut();
+        m_student->signIn();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "features/leaderboard/single_row_edit.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -52,12 +53,12 @@ QStringList described(const LeaderboardModel& model)
     QStringList lines;
     for (int at = 0; at < model.rowCount(); ++at) {
         const QModelIndex index = model.index(at);
-        lines.append(QStringLiteral("%1 %2 %3%4")
-                         .arg(index.data(LeaderboardModel::RankRole).toLongLong())
-                         .arg(index.data(LeaderboardModel::NameRole).toString())
-                         .arg(index.data(LeaderboardModel::ScoreTextRole).toString())
-                         .arg(index.data(LeaderboardModel::IsCurrentUserRole).toBool() ? QStringLiteral(" *")
-                                                                                         : QString()));
+        lines.append(
+            QStringLiteral("%1 %2 %3%4")
+                .arg(index.data(LeaderboardModel::RankRole).toLongLong())
+                .arg(index.data(LeaderboardModel::NameRole).toString())
+                .arg(index.data(LeaderboardModel::ScoreTextRole).toString())
+                .arg(index.data(LeaderboardModel::IsCurrentUserRole).toBool() ? QStringLiteral(" *") : QString()));
     }
     return lines;
 }
@@ -89,6 +90,7 @@ class LeaderboardTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
 
 private slots:
     void initTestCase()
@@ -96,6 +98,8 @@ private slots:
         copyFixtureAssets(m_dir.path());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        m_student = std::make_unique<StudentSession>(m_dir.path() + QStringLiteral("/prefs.json"));
+        m_student->signIn();
     }
 
     void mergeWithUser_data()
@@ -108,10 +112,9 @@ private slots:
         const Rows unsorted { row(7, "Ravi", 200), row(1, "Asha", 250, true), row(3, "Kiran", 150) };
         const LearnerStanding none { false, "Meera", 0.0 };
         QTest::newRow("no results: as stored") << unsorted << none << unsorted;
-        QTest::newRow("210.4 between")
-            << board << LearnerStanding { true, "Meera", 210.4 }
-            << Rows { row(1, "Asha", 250), row(2, "Meera (You)", 210.4, true), row(3, "Ravi", 200),
-                   row(4, "Kiran", 150) };
+        QTest::newRow("210.4 between") << board << LearnerStanding { true, "Meera", 210.4 }
+                                       << Rows { row(1, "Asha", 250), row(2, "Meera (You)", 210.4, true),
+                                              row(3, "Ravi", 200), row(4, "Kiran", 150) };
         QTest::newRow("top") << board << LearnerStanding { true, "Meera", 251 }
                              << Rows { row(1, "Meera (You)", 251, true), row(2, "Asha", 250), row(3, "Ravi", 200),
                                     row(4, "Kiran", 150) };
@@ -120,8 +123,7 @@ private slots:
                                                row(4, "Meera (You)", -3.5, true) };
         QTest::newRow("tie after the shipped row")
             << board << LearnerStanding { true, "Meera", 200 }
-            << Rows { row(1, "Asha", 250), row(2, "Ravi", 200), row(3, "Meera (You)", 200, true),
-                   row(4, "Kiran", 150) };
+            << Rows { row(1, "Asha", 250), row(2, "Ravi", 200), row(3, "Meera (You)", 200, true), row(4, "Kiran", 150) };
         QTest::newRow("unsorted file, ranked again, flag kept")
             << unsorted << LearnerStanding { true, "Meera", 180 }
             << Rows { row(1, "Asha", 250, true), row(2, "Ravi", 200), row(3, "Meera (You)", 180, true),
@@ -343,7 +345,8 @@ private slots:
         QTRY_VERIFY(first->y() < you->y() && you->y() < third->y());
         QVERIFY(you->property("isCurrentUser").toBool());
         QCOMPARE(findInScene(you, QStringLiteral("rowName"))->property("font").value<QFont>().weight(), QFont::ExtraBold);
-        QCOMPARE(findInScene(third, QStringLiteral("rowName"))->property("font").value<QFont>().weight(), QFont::DemiBold);
+        QCOMPARE(
+            findInScene(third, QStringLiteral("rowName"))->property("font").value<QFont>().weight(), QFont::DemiBold);
         QCOMPARE(findInScene(first, QStringLiteral("rankText"))->property("color").value<QColor>(),
             QColor(0xFF, 0xC9, 0x4A));
     }

@@ -112,12 +112,22 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shortDate");
         QTest::addColumn<QString>("longDate");
-        QTest::newRow("plain date") << "2026-01-05" << "Jan 5, 2026" << "January 5, 2026";
-        QTest::newRow("local time") << "2025-09-30T23:45:00" << "Sep 30, 2025" << "September 30, 2025";
-        QTest::newRow("UTC, local day before") << "2026-03-01T02:00:00Z" << "Mar 1, 2026" << "March 1, 2026";
+        QTest::newRow("plain date") << "2026-01-05"
+                                    << "Jan 5, 2026"
+                                    << "January 5, 2026";
+        QTest::newRow("local time") << "2025-09-30T23:45:00"
+                                    << "Sep 30, 2025"
+                                    << "September 30, 2025";
+        QTest::newRow("UTC, local day before") << "2026-03-01T02:00:00Z"
+                                               << "Mar 1, 2026"
+                                               << "March 1, 2026";
         // An offset is held as the UTC instant it names, whose day it is.
-        QTest::newRow("offset") << "2026-12-31T23:30:00-05:00" << "Jan 1, 2027" << "January 1, 2027";
-        QTest::newRow("two-digit day") << "2026-05-17" << "May 17, 2026" << "May 17, 2026";
+        QTest::newRow("offset") << "2026-12-31T23:30:00-05:00"
+                                << "Jan 1, 2027"
+                                << "January 1, 2027";
+        QTest::newRow("two-digit day") << "2026-05-17"
+                                       << "May 17, 2026"
+                                       << "May 17, 2026";
     }
     void datesUseEnglishMonthsAndTheirOwnFields()
     {

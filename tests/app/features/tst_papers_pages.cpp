@@ -10,7 +10,7 @@
 #include "page_stack_host.h"
 #include "scene_search.h"
 #include "settable_clock.h"
-#include "switched_off_features.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -149,7 +149,7 @@ class PapersPagesTest : public QObject {
 
     QTemporaryDir m_dir;
     SettableClock m_clock { QDateTime::fromMSecsSinceEpoch(1772877600123) };
-    std::unique_ptr<SwitchedOffFeatures> m_features;
+    std::unique_ptr<StudentSession> m_student;
     std::shared_ptr<AnsweringOpener> m_opener = std::make_shared<AnsweringOpener>();
 
     QQuickItem* pushPapersPage(QQuickView& view)
@@ -170,7 +170,7 @@ private slots:
         AppStartup::initialisePlatform();
         const QString preferences = m_dir.path() + QStringLiteral("/prefs.json");
         ServiceLocator::init({ m_dir.path(), preferences });
-        m_features = std::make_unique<SwitchedOffFeatures>(preferences, QStringList { "previous_papers" });
+        m_student = std::make_unique<StudentSession>(preferences);
         ExternalLinks::instance()->setOpener(m_opener);
     }
 
@@ -571,12 +571,12 @@ private slots:
         auto* page = stack->property("currentItem").value<QQuickItem*>();
         auto* notice = findInScene<QQuickItem>(page, QStringLiteral("featureGateNotice"));
         QVERIFY(!notice->isVisible());
-        m_features->signIn();
+        m_student->signIn({ "previous_papers" });
         QTRY_VERIFY(notice->isVisible());
         QVERIFY(!findInScene<QQuickItem>(page, QStringLiteral("featureGateContent"))->isVisible());
         QCOMPARE(findInScene(notice, QStringLiteral("topBarTitle"))->property("text").toString(),
             QStringLiteral("Previous Papers"));
-        m_features->signOut();
+        m_student->signOut();
         QTRY_VERIFY(!notice->isVisible());
     }
 };

@@ -6,12 +6,11 @@
 #include "core/providers/user_progress_provider.h"
 #include "data/datasources/local/local_user_progress_repository.h"
 #include "data/datasources/local/preferences_store.h"
-#include "data/services/auth_api_client.h"
 #include "features/profile/profile_model.h"
 #include "loopback_http_server.h"
-#include "memory_secret_store.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QQuickView>
@@ -82,6 +81,7 @@ class ProfileTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
     std::unique_ptr<QQuickView> m_view;
     QQuickItem* m_stack = nullptr;
 
@@ -112,8 +112,8 @@ private slots:
         AppStartup::initialisePlatform();
         const QString preferences = m_dir.path() + QStringLiteral("/prefs.json");
         ServiceLocator::init({ m_dir.path(), preferences });
-        AuthProvider::setInstance(new AuthProvider(std::make_unique<AuthApiClient>(unreachableOrigin()),
-            PreferencesStore::forFile(preferences), std::make_shared<MemorySecretStore>(), qApp));
+        m_student = std::make_unique<StudentSession>(preferences);
+        m_student->signIn();
         await(UserProgressProvider::instance()->load());
         await(ThemeProvider::instance()->load());
     }

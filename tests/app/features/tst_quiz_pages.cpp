@@ -9,6 +9,7 @@
 #include "features/quizengine/quiz_session_model.h"
 #include "scene_search.h"
 #include "settable_clock.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QJSEngine>
@@ -73,6 +74,7 @@ class QuizPagesTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
     SettableClock m_clock;
     std::unique_ptr<QQuickView> m_view;
     QQuickItem* m_stack = nullptr;
@@ -130,6 +132,8 @@ private slots:
         copyFixtureAssets(m_dir.path());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        m_student = std::make_unique<StudentSession>(m_dir.path() + QStringLiteral("/prefs.json"));
+        m_student->signIn();
         await(UserProgressProvider::instance()->load());
     }
 

@@ -8,6 +8,7 @@
 #include "page_stack_host.h"
 #include "scene_search.h"
 #include "settable_clock.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -49,6 +50,7 @@ class RevisionPagesTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
     SettableClock m_clock { QDateTime::fromMSecsSinceEpoch(1772877600123) };
 
     std::unique_ptr<RevisionQuestionsModel> loadedModel(Kind kind, JeeRepository& content)
@@ -64,6 +66,8 @@ private slots:
         copyFixtureAssets(m_dir.path());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        m_student = std::make_unique<StudentSession>(m_dir.path() + QStringLiteral("/prefs.json"));
+        m_student->signIn();
         await(progress().load());
     }
 

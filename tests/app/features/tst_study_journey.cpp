@@ -1,3 +1,4 @@
+#include "account_files.h"
 #include "app_against_service.h"
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
@@ -101,10 +102,10 @@ private slots:
         backTo(QStringLiteral("homeShell"));
     }
 
-    // What the next start reads: the preferences file, opened afresh.
+    // What the next start reads: the student's progress file, opened afresh.
     void theRevisedMarkOutlivesTheRun()
     {
-        const QString file = m_dir.path() + QStringLiteral("/prefs.json");
+        const QString file = progressFileOf(studentEmail);
         PreferencesStore::forFile(file)->waitForWrites();
         LocalUserProgressRepository nextRun(std::make_shared<PreferencesStore>(file));
         QVERIFY(await(nextRun.getRevisedChapterIds()).contains(chapterId));

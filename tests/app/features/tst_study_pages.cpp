@@ -10,6 +10,7 @@
 #include "features/study/study_home_model.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -43,7 +44,7 @@ Chapter chapter(const QString& id, const QString& subjectId, const QString& name
     return made;
 }
 
-// The revised chapters as a fresh start would read them from the preferences file.
+// The revised chapters as a fresh start would read them from the student's progress file.
 QStringList storedRevisedChapterIds(const QString& preferencesFile)
 {
     PreferencesStore::forFile(preferencesFile)->waitForWrites();
@@ -59,6 +60,7 @@ class StudyPagesTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
 
     QString data(const char* name) const
     {
@@ -104,6 +106,8 @@ private slots:
             {"id":"n3","subjectId":"maths","chapterId":"math-lim","title":"Limits notes"}])");
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), preferencesFile() });
+        m_student = std::make_unique<StudentSession>(preferencesFile());
+        m_student->signIn();
         await(progress().load());
     }
 
@@ -307,12 +311,12 @@ private slots:
         QCOMPARE(toggle->property("text").toString(), QStringLiteral("check_circle"));
         QCOMPARE(toggle->property("label").toString(), QStringLiteral("Mark as not revised"));
         QCOMPARE(stack->property("depth").toInt(), 2); // the toggle does not open the chapter
-        QTRY_COMPARE(storedRevisedChapterIds(preferencesFile()), QStringList { "chem-mole" });
+        QTRY_COMPARE(storedRevisedChapterIds(StudentSession::progressFile()), QStringList { "chem-mole" });
 
         click(toggle);
         QCOMPARE(toggle->property("text").toString(), QStringLiteral("radio_button_unchecked"));
         QCOMPARE(toggle->property("label").toString(), QStringLiteral("Mark as revised"));
-        QTRY_COMPARE(storedRevisedChapterIds(preferencesFile()), QStringList {});
+        QTRY_COMPARE(storedRevisedChapterIds(StudentSession::progressFile()), QStringList {});
     }
 
     void aChapterOpensItsNotes()

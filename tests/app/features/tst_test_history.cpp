@@ -11,6 +11,7 @@
 #include "features/testhistory/weak_chapters_model.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -110,6 +111,7 @@ class TestHistoryTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
     std::unique_ptr<LocalJeeRepository> m_content;
 
     QString data(const char* name) const
@@ -131,6 +133,8 @@ private slots:
         m_content = std::make_unique<LocalJeeRepository>(m_dir.path());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        m_student = std::make_unique<StudentSession>(m_dir.path() + QStringLiteral("/prefs.json"));
+        m_student->signIn();
         await(UserProgressProvider::instance()->load());
     }
 

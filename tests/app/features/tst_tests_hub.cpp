@@ -6,7 +6,6 @@
 #include "core/services/auto_exam_service.h"
 #include "data/datasources/local/local_jee_repository.h"
 #include "data/datasources/local/preferences_store.h"
-#include "data/services/auth_api_client.h"
 #include "features/mocktest/components/test_instructions_model.h"
 #include "features/mocktest/daily_practice_model.h"
 #include "features/mocktest/latest_scores.h"
@@ -15,10 +14,10 @@
 #include "features/mocktest/tests_home_model.h"
 #include "features/mocktest/weekly_test_list_model.h"
 #include "loopback_http_server.h"
-#include "memory_secret_store.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
 #include "settable_clock.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -60,6 +59,7 @@ class TestsHubTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StudentSession> m_student;
     SettableClock m_clock;
     UserProgressProvider* m_progress = nullptr;
 
@@ -72,8 +72,8 @@ private slots:
         AppStartup::initialisePlatform();
         const QString preferences = m_dir.path() + QStringLiteral("/prefs.json");
         ServiceLocator::init({ m_dir.path(), preferences });
-        AuthProvider::setInstance(new AuthProvider(std::make_unique<AuthApiClient>(unreachableOrigin()),
-            PreferencesStore::forFile(preferences), std::make_shared<MemorySecretStore>(), qApp));
+        m_student = std::make_unique<StudentSession>(preferences);
+        m_student->signIn();
         m_progress = UserProgressProvider::instance();
         await(m_progress->load());
     }

@@ -15,7 +15,6 @@ const QString revisedKey = QStringLiteral("progress.revised_chapter_ids");
 const QString crashCourseKey = QStringLiteral("progress.crash_course_done_days");
 const QString displayNameKey = QStringLiteral("progress.display_name");
 const QString darkModeKey = QStringLiteral("progress.dark_mode");
-const QString defaultDisplayName = QStringLiteral("Aspirant");
 
 std::optional<int> parseDay(const QString& text)
 {
@@ -25,6 +24,13 @@ std::optional<int> parseDay(const QString& text)
 }
 
 } // namespace
+
+const QStringList& LocalUserProgressRepository::progressKeys()
+{
+    static const QStringList keys { testResultsKey, bookmarksKey, favoritesKey, errorLogKey, revisedKey, crashCourseKey,
+        displayNameKey };
+    return keys;
+}
 
 LocalUserProgressRepository::LocalUserProgressRepository(std::shared_ptr<PreferencesStore> store)
     : m_store(std::move(store))
@@ -199,7 +205,7 @@ QCoro::Task<void> LocalUserProgressRepository::setCrashCourseDayDone(int day, bo
 QCoro::Task<QString> LocalUserProgressRepository::getDisplayName()
 {
     PreferencesStore* store = co_await openStore();
-    co_return store->getString(displayNameKey).value_or(defaultDisplayName);
+    co_return store->getString(displayNameKey).value_or(defaultDisplayName());
 }
 
 QCoro::Task<void> LocalUserProgressRepository::setDisplayName(QString name)

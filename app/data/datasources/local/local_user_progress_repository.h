@@ -30,6 +30,8 @@ public:
     QCoro::Task<void> setDarkMode(bool dark) override;
 
     const std::shared_ptr<PreferencesStore>& store() const { return m_store; }
+    // The keys that hold the learner's progress: every key above but the theme's.
+    static const QStringList& progressKeys();
 
 private:
     QCoro::Task<PreferencesStore*> openStore();

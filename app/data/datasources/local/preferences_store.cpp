@@ -73,15 +73,33 @@ PreferencesStore::~PreferencesStore()
     waitForWrites();
 }
 
-std::shared_ptr<PreferencesStore> PreferencesStore::forFile(const QString& filePath)
+namespace {
+
+QHash<QString, std::weak_ptr<PreferencesStore>>& sharedStores()
 {
     static QHash<QString, std::weak_ptr<PreferencesStore>> stores;
+    return stores;
+}
+
+} // namespace
+
+std::shared_ptr<PreferencesStore> PreferencesStore::forFile(const QString& filePath)
+{
+    auto& stores = sharedStores();
     const QString key = QFileInfo(filePath).absoluteFilePath();
     if (auto existing = stores.value(key).lock())
         return existing;
     auto store = std::make_shared<PreferencesStore>(key);
     stores.insert(key, store);
     return store;
+}
+
+void PreferencesStore::waitForAllWrites()
+{
+    for (const std::weak_ptr<PreferencesStore>& entry : std::as_const(sharedStores())) {
+        if (const auto store = entry.lock())
+            store->waitForWrites();
+    }
 }
 
 PreferencesStore::LoadResult PreferencesStore::readFile(const QString& filePath)
@@ -192,6 +210,20 @@ void PreferencesStore::remove(const QString& key)
     changed();
 }
 
+std::optional<QVariant> PreferencesStore::value(const QString& key) const
+{
+    ensureOpen();
+    const auto it = m_values.constFind(fullKey(key));
+    return it == m_values.cend() ? std::nullopt : std::optional<QVariant>(*it);
+}
+
+void PreferencesStore::setValue(const QString& key, const QVariant& value)
+{
+    ensureOpen();
+    m_values.insert(fullKey(key), value);
+    changed();
+}
+
 void PreferencesStore::changed()
 {
     // The snapshot shares its data with m_values; only the writer thread serialises it.
@@ -211,16 +243,46 @@ void PreferencesStore::drainWrites()
             QMutexLocker lock(&m_pendingMutex);
             if (!m_pending) {
                 m_writerRunning = false;
+                for (const auto& waiter : m_flushWaiters) {
+                    waiter->addResult(m_saveError);
+                    waiter->finish();
+                }
+                m_flushWaiters.clear();
                 return;
             }
             values = std::move(*m_pending);
             m_pending.reset();
         }
-        writeFile(m_filePath, values);
+        const QString error = writeFile(m_filePath, values);
+        QMutexLocker lock(&m_pendingMutex);
+        m_saveError = error;
     }
 }
 
-void PreferencesStore::writeFile(const QString& filePath, const Values& values)
+QCoro::Task<void> PreferencesStore::flush()
+{
+    std::optional<QFuture<QString>> saved;
+    QString error;
+    {
+        QMutexLocker lock(&m_pendingMutex);
+        if (m_writerRunning) {
+            auto waiter = std::make_shared<QPromise<QString>>();
+            waiter->start();
+            saved = waiter->future();
+            m_flushWaiters.push_back(std::move(waiter));
+        } else {
+            error = m_saveError;
+        }
+    }
+    if (saved) {
+        const QFuture<QString> saving = *saved;
+        error = co_await saving;
+    }
+    if (!error.isEmpty())
+        throw PreferencesError(error);
+}
+
+QString PreferencesStore::writeFile(const QString& filePath, const Values& values)
 {
     Json document = Json::object();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -230,10 +292,12 @@ void PreferencesStore::writeFile(const QString& filePath, const Values& values)
     // A failed save is not reported: the in-memory value stays for the rest of the run.
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0
-        || !file.commit())
-        qCWarning(lcStore, "Could not save the preferences file %s: %s", qPrintable(filePath),
-            qPrintable(file.errorString()));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), static_cast<qint64>(bytes.size())) >= 0
+        && file.commit())
+        return {};
+    const QString error = QStringLiteral("Could not save the preferences file %1: %2").arg(filePath, file.errorString());
+    qCWarning(lcStore, "%s", qPrintable(error));
+    return error;
 }
 
 void PreferencesStore::waitForWrites()

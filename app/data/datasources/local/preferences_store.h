@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QMap>
 #include <QMutex>
+#include <QPromise>
 #include <QStringList>
 #include <QThreadPool>
 #include <QVariant>
@@ -34,6 +35,8 @@ public:
 
     // The one store of a file for this process; callers share it.
     static std::shared_ptr<PreferencesStore> forFile(const QString& filePath);
+    // Blocks until every store made by forFile() has written its changes (at exit).
+    static void waitForAllWrites();
 
     // Reads the file once, off the interface thread; every caller awaits the same read.
     // Throws PreferencesError when the file cannot be opened, now and on every later call.
@@ -48,9 +51,15 @@ public:
     void setBool(const QString& key, bool value);
     void setStringList(const QString& key, const QStringList& value);
     void remove(const QString& key);
+    // A stored value of any kind, to copy it as it is into another store.
+    std::optional<QVariant> value(const QString& key) const;
+    void setValue(const QString& key, const QVariant& value);
 
     // Blocks until every change made so far has been written (used at exit and by tests).
     void waitForWrites();
+    // Completes once every change made so far is on disk, without blocking; throws
+    // PreferencesError when that last save failed, so that a caller can keep a copy elsewhere.
+    QCoro::Task<void> flush();
 
     QString filePath() const { return m_filePath; }
 
@@ -68,7 +77,8 @@ private:
     };
 
     static LoadResult readFile(const QString& filePath);
-    static void writeFile(const QString& filePath, const Values& values);
+    // The reason the save failed, or empty.
+    static QString writeFile(const QString& filePath, const Values& values);
     void ensureOpen() const;
     void changed();
     void drainWrites();
@@ -83,6 +93,8 @@ private:
     QMutex m_pendingMutex;
     std::optional<Values> m_pending;
     bool m_writerRunning = false;
+    QString m_saveError; // of the last save
+    std::vector<std::shared_ptr<QPromise<QString>>> m_flushWaiters;
 };
 
 Q_DECLARE_METATYPE(PreferencesStore::RawJson)
