@@ -22,7 +22,7 @@ QtObject {
     property color signInGroundBottom: scheme.signInGroundBottom
     property color signInFieldFill: scheme.signInFieldFill
     property color formButton: scheme.formButton
-    property color onFormButton: scheme.onFormButton
+    property color formButtonText: scheme.formButtonText
     property color errorText: scheme.errorText
     property color errorBoxBackground: scheme.errorBoxBackground
     property color errorBoxText: scheme.errorBoxText

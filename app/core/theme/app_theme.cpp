@@ -21,7 +21,7 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.signInFieldFill = QColor(0x17, 0x1C, 0x2E);
         // A light sage button with dark text: dark green would vanish into the night page.
         colors.formButton = colors.formAccent;
-        colors.onFormButton = colors.pageBackground;
+        colors.formButtonText = colors.pageBackground;
         colors.errorText = QColor(0xFF, 0x8A, 0x8E);
         colors.errorBoxBackground = QColor(0x3A, 0x1D, 0x22);
         colors.errorBoxText = colors.errorText;
@@ -41,7 +41,7 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.signInGroundBottom = QColor(0xEF, 0xE7, 0xD5);
         colors.signInFieldFill = QColor::fromRgbF(1, 1, 1, 0.9f);
         colors.formButton = darkGreen();
-        colors.onFormButton = QColor(Qt::white);
+        colors.formButtonText = QColor(Qt::white);
         colors.errorText = red();
         colors.errorBoxBackground = QColor(0xFD, 0xEC, 0xEC);
         colors.errorBoxText = QColor(0xB4, 0x23, 0x18);

@@ -23,7 +23,7 @@ struct ThemeColors {
     Q_PROPERTY(QColor signInGroundBottom MEMBER signInGroundBottom CONSTANT)
     Q_PROPERTY(QColor signInFieldFill MEMBER signInFieldFill CONSTANT)
     Q_PROPERTY(QColor formButton MEMBER formButton CONSTANT)
-    Q_PROPERTY(QColor onFormButton MEMBER onFormButton CONSTANT)
+    Q_PROPERTY(QColor formButtonText MEMBER formButtonText CONSTANT)
     Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
     Q_PROPERTY(QColor errorBoxBackground MEMBER errorBoxBackground CONSTANT)
     Q_PROPERTY(QColor errorBoxText MEMBER errorBoxText CONSTANT)
@@ -46,7 +46,7 @@ public:
     QColor signInGroundBottom;
     QColor signInFieldFill;    // the borderless fields on that ground
     QColor formButton;         // the main button of the account forms
-    QColor onFormButton;       // its label and spinner
+    QColor formButtonText;     // its label and spinner
     QColor errorText;          // a field's message and small error lines, on the page or a surface
     QColor errorBoxBackground; // the rounded box of a failed action
     QColor errorBoxText;       // the text in that box

@@ -29,7 +29,7 @@ Button {
             text: button.text
             textFormat: Text.PlainText
             font: button.font
-            color: Theme.onFormButton
+            color: Theme.formButtonText
         }
         BusyIndicator {
             objectName: "busyButtonSpinner"
@@ -38,7 +38,7 @@ Button {
             running: button.busy
             width: 26
             height: 26
-            Material.accent: Theme.onFormButton
+            Material.accent: Theme.formButtonText
         }
     }
 }
