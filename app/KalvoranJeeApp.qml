@@ -40,6 +40,9 @@ Item {
         id: appMessage
         objectName: "appMessage"
         parent: Overlay.overlay
+        // Above the current page's bottom bar, if it shows one.
+        readonly property Page currentPage: pages.currentItem as Page
+        footClearance: currentPage && currentPage.footer && currentPage.footer.visible ? currentPage.footer.height : 0
     }
 
     Connections {

@@ -3,10 +3,12 @@ import QtQuick.Controls
 import Veltrasa
 
 // A short message at the bottom of its page that goes away by itself after four seconds.
+// `footClearance` lifts it over a bar at the window's foot.
 Popup {
     id: toast
     objectName: "transientMessage"
     property string text
+    property real footClearance: 0
 
     function show(message) {
         text = message
@@ -15,7 +17,7 @@ Popup {
     }
 
     x: (parent ? (parent.width - width) / 2 : 0)
-    y: (parent ? parent.height - height - 24 : 0)
+    y: (parent ? parent.height - height - AppTheme.messageMargin - footClearance : 0)
     width: Math.min(parent ? parent.width - 32 : 400, Math.max(240, messageLabel.implicitWidth + 40))
     padding: 14
     modal: false

@@ -2,6 +2,7 @@
 
 #include "app_settings.h"
 #include "core/di/service_locator.h"
+#include "core/providers/app_messages.h"
 #include "core/utils/detached_task.h"
 #include "data/datasources/local/keychain_secret_store.h"
 #include "data/datasources/local/preferences_store.h"
@@ -232,7 +233,12 @@ QCoro::Task<std::optional<AuthUser>> AuthProvider::readStoredSession()
     co_return user;
 }
 
-QCoro::Task<void> AuthProvider::persist(AuthUser user, quint64 generation)
+QString AuthProvider::sessionNotKeptNotice()
+{
+    return tr("This computer has no password keyring, so you will be asked to sign in again next time.");
+}
+
+QCoro::Task<bool> AuthProvider::persist(AuthUser user, quint64 generation)
 {
     QPointer<AuthProvider> self(this);
     bool tokenStored = false;
@@ -243,11 +249,11 @@ QCoro::Task<void> AuthProvider::persist(AuthUser user, quint64 generation)
         qCWarning(lcSession, "No credential store: the session lasts for this run only (%s)", error.what());
     }
     if (!self || generation != m_generation)
-        co_return;
+        co_return tokenStored;
     try {
         co_await m_store->open();
         if (!self || generation != m_generation)
-            co_return;
+            co_return tokenStored;
         if (tokenStored)
             m_store->setString(QString::fromLatin1(sessionKey), sessionText(user));
         else
@@ -255,6 +261,7 @@ QCoro::Task<void> AuthProvider::persist(AuthUser user, quint64 generation)
     } catch (const std::exception& error) {
         qCWarning(lcSession, "The session could not be stored: %s", error.what());
     }
+    co_return tokenStored;
 }
 
 QCoro::Task<void> AuthProvider::forgetStoredSession()
@@ -277,9 +284,15 @@ QCoro::Task<void> AuthProvider::signIn(AuthUser user)
     QPointer<AuthProvider> self(this);
     const quint64 generation = ++m_generation;
     m_user = user;
-    co_await persist(std::move(user), generation);
-    if (self && generation == m_generation)
-        announce();
+    QCoro::Task<bool> storing = persist(std::move(user), generation);
+    const bool kept = co_await std::move(storing);
+    if (!self || generation != m_generation)
+        co_return;
+    announce();
+    if (!kept && !m_toldSessionNotKept) {
+        m_toldSessionNotKept = true;
+        AppMessages::instance()->show(sessionNotKeptNotice());
+    }
 }
 
 QCoro::Task<void> AuthProvider::login(QString email, QString password)

@@ -18,7 +18,8 @@ class SecretStore;
 
 // The signed-in session and the one way screens reach the account service. The session record
 // lives under "auth_session" in the preferences store, without its token: the token is kept in
-// the system's credential store. Without a usable credential store the session lasts for the run.
+// the system's credential store. Without a usable credential store the session lasts for the run,
+// and the first sign-in of the run says so through AppMessages.
 class AuthProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,8 @@ class AuthProvider : public QObject {
 public:
     static constexpr char sessionKey[] = "auth_session";
     static constexpr char tokenKey[] = "auth_session_token";
+    // Shown once a run, after a sign-in whose session cannot be kept for the next start.
+    static QString sessionNotKeptNotice();
 
     AuthProvider(std::unique_ptr<AuthApiClient> client, std::shared_ptr<PreferencesStore> store,
         std::shared_ptr<SecretStore> secrets, QObject* parent = nullptr);
@@ -99,7 +102,8 @@ private:
     QCoro::Task<void> doRestore();
     QCoro::Task<std::optional<AuthUser>> readStoredSession();
     QCoro::Task<void> signIn(AuthUser user);
-    QCoro::Task<void> persist(AuthUser user, quint64 generation);
+    // True when the token went to the credential store, so that the session outlives the run.
+    QCoro::Task<bool> persist(AuthUser user, quint64 generation);
     QCoro::Task<void> forgetStoredSession();
     const AuthUser& requireUser() const;
     // A field of the user, or its empty value when nobody is signed in.
@@ -127,4 +131,5 @@ private:
     // Changes with every sign-in and sign-out, so that a slower operation started before one
     // never writes over the session that followed it.
     quint64 m_generation = 0;
+    bool m_toldSessionNotKept = false;
 };

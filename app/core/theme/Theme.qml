@@ -18,6 +18,14 @@ QtObject {
     property color formAccent: scheme.formAccent
     property color emphasis: scheme.emphasis
     property color fieldBorder: scheme.fieldBorder
+    property color signInGroundTop: scheme.signInGroundTop
+    property color signInGroundBottom: scheme.signInGroundBottom
+    property color signInFieldFill: scheme.signInFieldFill
+    property color formButton: scheme.formButton
+    property color formButtonText: scheme.formButtonText
+    property color errorText: scheme.errorText
+    property color errorBoxBackground: scheme.errorBoxBackground
+    property color errorBoxText: scheme.errorBoxText
     // A card or tile under the pointer: the surface with a trace of the emphasis colour.
     readonly property color hoveredSurface: Qt.tint(surface, Qt.rgba(emphasis.r, emphasis.g, emphasis.b, 0.05))
 
@@ -37,4 +45,6 @@ QtObject {
     Behavior on formAccent { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on emphasis { ColorAnimation { duration: AppTheme.crossFadeMs } }
     Behavior on fieldBorder { ColorAnimation { duration: AppTheme.crossFadeMs } }
+    // The sign-in pages' colours switch at once: more Behaviors here crash Qt 6.4 as it creates
+    // this singleton, and the mode never changes while those pages are shown.
 }

@@ -18,6 +18,15 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.formAccent = QColor(0x9C, 0xC7, 0xB8);
         colors.emphasis = QColor(0x9D, 0xB4, 0xF0);
         colors.fieldBorder = QColor(0x3B, 0x43, 0x58);
+        colors.signInGroundTop = colors.pageBackground;
+        colors.signInGroundBottom = QColor(0x16, 0x1C, 0x30);
+        colors.signInFieldFill = QColor(0x17, 0x1C, 0x2E);
+        // A light sage button with dark text: dark green would vanish into the night page.
+        colors.formButton = colors.formAccent;
+        colors.formButtonText = colors.pageBackground;
+        colors.errorText = QColor(0xFF, 0x8A, 0x8E);
+        colors.errorBoxBackground = QColor(0x3A, 0x1D, 0x22);
+        colors.errorBoxText = colors.errorText;
     } else {
         colors.pageBackground = QColor(0xF6, 0xF7, 0xFB);
         colors.topBarText = QColor(0x1A, 0x1F, 0x36);
@@ -30,6 +39,14 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.formAccent = darkGreen();
         colors.emphasis = navy();
         colors.fieldBorder = QColor(0xC9, 0xCF, 0xCB);
+        colors.signInGroundTop = QColor(0xF7, 0xF3, 0xE9);
+        colors.signInGroundBottom = QColor(0xEF, 0xE7, 0xD5);
+        colors.signInFieldFill = QColor::fromRgbF(1, 1, 1, 0.9f);
+        colors.formButton = darkGreen();
+        colors.formButtonText = QColor(Qt::white);
+        colors.errorText = red();
+        colors.errorBoxBackground = QColor(0xFD, 0xEC, 0xEC);
+        colors.errorBoxText = QColor(0xB4, 0x23, 0x18);
     }
     return colors;
 }

@@ -19,6 +19,14 @@ struct ThemeColors {
     Q_PROPERTY(QColor formAccent MEMBER formAccent CONSTANT)
     Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
     Q_PROPERTY(QColor fieldBorder MEMBER fieldBorder CONSTANT)
+    Q_PROPERTY(QColor signInGroundTop MEMBER signInGroundTop CONSTANT)
+    Q_PROPERTY(QColor signInGroundBottom MEMBER signInGroundBottom CONSTANT)
+    Q_PROPERTY(QColor signInFieldFill MEMBER signInFieldFill CONSTANT)
+    Q_PROPERTY(QColor formButton MEMBER formButton CONSTANT)
+    Q_PROPERTY(QColor formButtonText MEMBER formButtonText CONSTANT)
+    Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
+    Q_PROPERTY(QColor errorBoxBackground MEMBER errorBoxBackground CONSTANT)
+    Q_PROPERTY(QColor errorBoxText MEMBER errorBoxText CONSTANT)
 
 public:
     bool dark = false;
@@ -33,6 +41,15 @@ public:
     QColor formAccent;    // icons, links and focus of the account forms: dark green, sage on dark pages
     QColor emphasis;      // navy for selected tabs, outlined actions and accents: a light navy on dark pages
     QColor fieldBorder;   // the outline of an input field without focus
+    // The sign-in page's ground, top to bottom: cream in the light theme, the night page in the dark.
+    QColor signInGroundTop;
+    QColor signInGroundBottom;
+    QColor signInFieldFill;    // the borderless fields on that ground
+    QColor formButton;         // the main button of the account forms
+    QColor formButtonText;     // its label and spinner
+    QColor errorText;          // a field's message and small error lines, on the page or a surface
+    QColor errorBoxBackground; // the rounded box of a failed action
+    QColor errorBoxText;       // the text in that box
 };
 
 // The app's two themes from one recipe, and the palette and sizes every page shares.
@@ -81,6 +98,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(int cardTitleSize READ cardTitleSize CONSTANT)
     Q_PROPERTY(int bodyTextSize READ bodyTextSize CONSTANT)
     Q_PROPERTY(int smallTextSize READ smallTextSize CONSTANT)
+    Q_PROPERTY(int messageMargin READ messageMargin CONSTANT)
+    Q_PROPERTY(int messageAreaHeight READ messageAreaHeight CONSTANT)
 
 public:
     enum class Brightness { Light, Dark };
@@ -134,10 +153,12 @@ public:
     static QColor gold() { return QColor(0xDE, 0xA3, 0x3E); } // the brand's second colour, beside dark green
     static int formFieldHeight() { return 52; }               // the account forms' fields and main button
     static int fieldRadius() { return 14; }
-    static int formIconSize() { return 72; } // the large icon over a code or recovery form
-    static int formTextSize() { return 15; } // what a form types and says
-    static int captionSize() { return 13; }  // field labels, small errors and captions
-    static int cardTitleSize() { return 15; } // the title line of a list's card or tile
-    static int bodyTextSize() { return 14; }  // running text on cards and centred notes
-    static int smallTextSize() { return 12; } // the detail line under a card's title, badges
+    static int formIconSize() { return 72; }      // the large icon over a code or recovery form
+    static int formTextSize() { return 15; }      // what a form types and says
+    static int captionSize() { return 13; }       // field labels, small errors and captions
+    static int cardTitleSize() { return 15; }     // the title line of a list's card or tile
+    static int bodyTextSize() { return 14; }      // running text on cards and centred notes
+    static int smallTextSize() { return 12; }     // the detail line under a card's title, badges
+    static int messageMargin() { return 24; }     // between a transient message and the window's foot
+    static int messageAreaHeight() { return 80; } // a one-line transient message with its margin
 };

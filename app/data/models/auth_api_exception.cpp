@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 
-AuthApiException::AuthApiException(QString detail)
+AuthApiException::AuthApiException(QString detail, int status)
     : m_detail(std::move(detail))
     , m_utf8(m_detail.toUtf8())
+    , m_status(status)
 {
 }
 

@@ -25,12 +25,12 @@ Json parseBody(const ServiceHttp::Reply& reply)
     return Json::parse(text->cbegin(), text->cend(), nullptr, false);
 }
 
-[[noreturn]] void failWithDetail(const Json& object)
+[[noreturn]] void failWithDetail(const Json& object, int status)
 {
     if (object.is_object()) {
         const auto detail = object.find("detail");
         if (detail != object.end() && detail->is_string())
-            throw AuthApiException(JsonFields::text(*detail));
+            throw AuthApiException(JsonFields::text(*detail), status);
     }
     throw AuthApiException(AuthApiException::somethingWentWrong());
 }
@@ -78,7 +78,7 @@ QCoro::Task<Json> AuthApiClient::sendPost(QByteArray path, ServiceHttp::Headers 
     if (object.is_discarded() || !object.is_object())
         throw AuthApiException(AuthApiException::unexpectedResponse());
     if (reply.status >= 400)
-        failWithDetail(object);
+        failWithDetail(object, reply.status);
     co_return object;
 }
 
@@ -106,7 +106,7 @@ QCoro::Task<ServiceHttp::Reply> AuthApiClient::sendChecked(
     if (reply.status >= 400) {
         if (!errorMessage.isEmpty())
             throw AuthApiException(errorMessage);
-        failWithDetail(parseBody(reply));
+        failWithDetail(parseBody(reply), reply.status);
     }
     co_return reply;
 }
@@ -127,7 +127,16 @@ Json successBody(const ServiceHttp::Reply& reply)
 QCoro::Task<AuthUser> AuthApiClient::login(QString email, QString password)
 {
     Json body = { { "email", JsonFields::toJson(email) }, { "password", JsonFields::toJson(password) } };
-    const Json reply = co_await post(QByteArrayLiteral("/login"), std::move(body));
+    Json reply;
+    try {
+        QCoro::Task<Json> sending = post(QByteArrayLiteral("/login"), std::move(body));
+        reply = co_await std::move(sending);
+    } catch (const AuthApiException& refusal) {
+        // The service answers a right password for an unconfirmed address with 403 Forbidden.
+        if (refusal.status() == unverifiedSignInStatus)
+            throw UnverifiedAccount(refusal.detail(), refusal.status());
+        throw;
+    }
     co_return AuthUser::fromJson(reply);
 }
 

@@ -20,9 +20,12 @@ using FeatureLabels = std::vector<std::pair<QString, QString>>;
 class AuthApiClient {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout { 15000 };
+    // The status of a sign-in refused because the address is not verified yet.
+    static constexpr int unverifiedSignInStatus = 403;
 
     explicit AuthApiClient(const QString& serviceOrigin, std::chrono::milliseconds timeout = defaultTimeout);
 
+    // Throws UnverifiedAccount when the password is right but the address is not verified yet.
     QCoro::Task<AuthUser> login(QString email, QString password);
     // `register` is a reserved word in C++.
     QCoro::Task<bool> registerUser(QString displayName, QString email, QString password);

@@ -19,20 +19,29 @@ ChangePasswordModel::ChangePasswordModel(AuthProvider& provider, QObject* parent
 
 void ChangePasswordModel::setCurrentPassword(const QString& password)
 {
-    if (assignIfChanged(m_currentPassword, password))
-        emit currentPasswordChanged();
+    if (!assignIfChanged(m_currentPassword, password))
+        return;
+    emit currentPasswordChanged();
+    if (assignIfChanged(m_currentPasswordMessage, QString()))
+        emit currentPasswordMessageChanged();
 }
 
 void ChangePasswordModel::setNewPassword(const QString& password)
 {
-    if (assignIfChanged(m_newPassword, password))
-        emit newPasswordChanged();
+    if (!assignIfChanged(m_newPassword, password))
+        return;
+    emit newPasswordChanged();
+    if (assignIfChanged(m_newPasswordMessage, QString()))
+        emit newPasswordMessageChanged();
 }
 
 void ChangePasswordModel::setConfirmation(const QString& confirmation)
 {
-    if (assignIfChanged(m_confirmation, confirmation))
-        emit confirmationChanged();
+    if (!assignIfChanged(m_confirmation, confirmation))
+        return;
+    emit confirmationChanged();
+    if (assignIfChanged(m_confirmationMessage, QString()))
+        emit confirmationMessageChanged();
 }
 
 void ChangePasswordModel::setError(const QString& error)

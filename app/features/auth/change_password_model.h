@@ -7,7 +7,8 @@
 
 class AuthProvider;
 
-// The change-password dialog of the signed-in account. Field messages are set only by change().
+// The change-password dialog of the signed-in account. Field messages are set only by change()
+// and each goes as soon as its field is edited.
 class ChangePasswordModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -19,12 +19,16 @@ ForgotPasswordModel::ForgotPasswordModel(AuthProvider& provider, QObject* parent
 
 void ForgotPasswordModel::setEmail(const QString& email)
 {
-    if (assignIfChanged(m_email, email))
-        emit emailChanged();
+    if (!assignIfChanged(m_email, email))
+        return;
+    emit emailChanged();
+    if (m_errorAboutTheAddress)
+        setError({});
 }
 
-void ForgotPasswordModel::setError(const QString& error)
+void ForgotPasswordModel::setError(const QString& error, bool aboutTheAddress)
 {
+    m_errorAboutTheAddress = aboutTheAddress;
     if (assignIfChanged(m_error, error))
         emit errorChanged();
 }
@@ -40,7 +44,7 @@ QCoro::Task<void> ForgotPasswordModel::send()
         co_return;
     const QString email = m_email.trimmed();
     if (const QString problem = AuthValidation::recoveryEmail(email); !problem.isEmpty()) {
-        setError(problem);
+        setError(problem, true);
         co_return;
     }
 

@@ -7,7 +7,8 @@
 
 class AuthProvider;
 
-// The forgot-password form: one address in, a reset code requested from the service.
+// The forgot-password form: one address in, a reset code requested from the service. The check's
+// message goes once the address is edited; a refused request's stays until the next try.
 class ForgotPasswordModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,10 +36,11 @@ signals:
     void codeSent(const QString& email, bool emailSent);
 
 private:
-    void setError(const QString& error);
+    void setError(const QString& error, bool aboutTheAddress = false);
 
     AuthProvider& m_provider;
     QString m_email;
     QString m_error;
+    bool m_errorAboutTheAddress = false;
     bool m_busy = false;
 };

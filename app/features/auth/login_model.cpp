@@ -22,14 +22,21 @@ LoginModel::LoginModel(AuthProvider& auth, UserProgressProvider& progress, QObje
 
 void LoginModel::setEmail(const QString& email)
 {
-    if (assignIfChanged(m_email, email))
-        emit emailChanged();
+    if (!assignIfChanged(m_email, email))
+        return;
+    emit emailChanged();
+    if (assignIfChanged(m_emailMessage, QString()))
+        emit emailMessageChanged();
+    setUnverifiedEmail({});
 }
 
 void LoginModel::setPassword(const QString& password)
 {
-    if (assignIfChanged(m_password, password))
-        emit passwordChanged();
+    if (!assignIfChanged(m_password, password))
+        return;
+    emit passwordChanged();
+    if (assignIfChanged(m_passwordMessage, QString()))
+        emit passwordMessageChanged();
 }
 
 void LoginModel::setObscured(bool obscured)
@@ -42,6 +49,12 @@ void LoginModel::setError(const QString& error)
 {
     if (assignIfChanged(m_error, error))
         emit errorChanged();
+}
+
+void LoginModel::setUnverifiedEmail(const QString& email)
+{
+    if (assignIfChanged(m_unverifiedEmail, email))
+        emit unverifiedEmailChanged();
 }
 
 void LoginModel::runLogin()
@@ -61,14 +74,19 @@ QCoro::Task<void> LoginModel::login()
         co_return;
 
     setError({});
+    setUnverifiedEmail({});
     BusyGuard busy(this, &LoginModel::m_busy, &LoginModel::busyChanged);
-    QCoro::Task<void> signingIn = m_auth.login(m_email.trimmed(), m_password);
-    QCoro::Task<Outcome<void>> completing = completeSignIn(std::move(signingIn), m_auth, m_progress);
-    const Outcome<void> outcome = co_await std::move(completing);
+    const QString email = m_email.trimmed();
+    QCoro::Task<void> signingIn = m_auth.login(email, m_password);
+    QCoro::Task<SignInOutcome> completing = completeSignIn(std::move(signingIn), m_auth, m_progress);
+    const SignInOutcome outcome = co_await std::move(completing);
     if (!busy.ownerAlive())
         co_return;
     busy.release();
     setError(outcome.failure);
+    // Only while the address is still the one that was refused.
+    if (outcome.unverified && m_email.trimmed() == email)
+        setUnverifiedEmail(email);
     // Last: the page leaves on this signal.
     if (outcome.succeeded())
         emit signedIn();

@@ -8,6 +8,7 @@ class AuthProvider;
 class UserProgressProvider;
 
 // The sign-in form: its two fields, their messages, the busy flag and the failure of the last try.
+// A field's message goes as soon as that field is edited; the next try checks it again.
 class LoginModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +19,9 @@ class LoginModel : public QObject {
     Q_PROPERTY(QString passwordMessage READ passwordMessage NOTIFY passwordMessageChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The address of the last try when the service refused it for want of verification; empty
+    // otherwise. The page offers the verification page for it until the address is edited.
+    Q_PROPERTY(QString unverifiedEmail READ unverifiedEmail NOTIFY unverifiedEmailChanged)
 
 public:
     explicit LoginModel(QObject* parent = nullptr);
@@ -33,6 +37,7 @@ public:
     QString passwordMessage() const { return m_passwordMessage; }
     bool busy() const { return m_busy; }
     QString error() const { return m_error; }
+    QString unverifiedEmail() const { return m_unverifiedEmail; }
 
     Q_INVOKABLE void runLogin();
     QCoro::Task<void> login();
@@ -45,10 +50,12 @@ signals:
     void passwordMessageChanged();
     void busyChanged();
     void errorChanged();
+    void unverifiedEmailChanged();
     void signedIn();
 
 private:
     void setError(const QString& error);
+    void setUnverifiedEmail(const QString& email);
 
     AuthProvider& m_auth;
     UserProgressProvider& m_progress;
@@ -59,4 +66,5 @@ private:
     QString m_passwordMessage;
     bool m_busy = false;
     QString m_error;
+    QString m_unverifiedEmail;
 };

@@ -16,14 +16,21 @@ bool confirms(const QString& password, const QString& confirmation)
     return confirmation == password;
 }
 
-QString resetForm(const QString& code, const QString& newPassword, const QString& confirmation)
+ResetProblem resetForm(const QString& code, const QString& newPassword, const QString& confirmation)
 {
     if (QString problem = AuthValidation::verificationCode(code); !problem.isEmpty())
-        return problem;
-    if (!isLongEnough(newPassword))
-        return QCoreApplication::translate("PasswordRules", "New password must be at least %1 characters.").arg(minimumLength);
-    if (!confirms(newPassword, confirmation))
-        return QCoreApplication::translate("PasswordRules", "Passwords do not match.");
+        return { problem, ResetProblem::Code };
+    if (!isLongEnough(newPassword)) {
+        return {
+            QCoreApplication::translate("PasswordRules", "New password must be at least %1 characters.").arg(minimumLength),
+            ResetProblem::NewPassword
+        };
+    }
+    // Either password may be the one to correct.
+    if (!confirms(newPassword, confirmation)) {
+        return { QCoreApplication::translate("PasswordRules", "Passwords do not match."),
+            ResetProblem::NewPassword | ResetProblem::Confirmation };
+    }
     return {};
 }
 

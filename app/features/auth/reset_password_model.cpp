@@ -37,26 +37,39 @@ QString ResetPasswordModel::introLine() const
 
 void ResetPasswordModel::setCode(const QString& code)
 {
-    if (assignIfChanged(m_code, code))
-        emit codeChanged();
+    if (!assignIfChanged(m_code, code))
+        return;
+    emit codeChanged();
+    inputEdited(PasswordRules::ResetProblem::Code);
 }
 
 void ResetPasswordModel::setNewPassword(const QString& password)
 {
-    if (assignIfChanged(m_newPassword, password))
-        emit newPasswordChanged();
+    if (!assignIfChanged(m_newPassword, password))
+        return;
+    emit newPasswordChanged();
+    inputEdited(PasswordRules::ResetProblem::NewPassword);
 }
 
 void ResetPasswordModel::setConfirmation(const QString& confirmation)
 {
-    if (assignIfChanged(m_confirmation, confirmation))
-        emit confirmationChanged();
+    if (!assignIfChanged(m_confirmation, confirmation))
+        return;
+    emit confirmationChanged();
+    inputEdited(PasswordRules::ResetProblem::Confirmation);
 }
 
-void ResetPasswordModel::setError(const QString& error)
+void ResetPasswordModel::setError(const QString& error, int inputs)
 {
+    m_errorInputs = inputs;
     if (assignIfChanged(m_error, error))
         emit errorChanged();
+}
+
+void ResetPasswordModel::inputEdited(int input)
+{
+    if (m_errorInputs & input)
+        setError({});
 }
 
 void ResetPasswordModel::runReset()
@@ -73,8 +86,8 @@ QCoro::Task<void> ResetPasswordModel::reset()
 {
     if (m_busy)
         co_return;
-    if (const QString problem = PasswordRules::resetForm(m_code, m_newPassword, m_confirmation); !problem.isEmpty()) {
-        setError(problem);
+    if (const auto problem = PasswordRules::resetForm(m_code, m_newPassword, m_confirmation); !problem.message.isEmpty()) {
+        setError(problem.message, problem.inputs);
         co_return;
     }
 

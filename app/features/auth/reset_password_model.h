@@ -8,6 +8,8 @@
 class AuthProvider;
 
 // The reset form: the e-mailed code and a new password for `email`, and another code on request.
+// A check's message goes once an input it is about is edited; a refused request's stays until
+// the next try.
 class ResetPasswordModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -60,7 +62,9 @@ signals:
     void notice(const QString& message);
 
 private:
-    void setError(const QString& error);
+    // `inputs`: the PasswordRules::ResetProblem inputs the message is about; none for a request.
+    void setError(const QString& error, int inputs = 0);
+    void inputEdited(int input);
 
     AuthProvider& m_provider;
     QString m_email;
@@ -69,6 +73,7 @@ private:
     QString m_newPassword;
     QString m_confirmation;
     QString m_error;
+    int m_errorInputs = 0;
     bool m_busy = false;
     bool m_resending = false;
 };

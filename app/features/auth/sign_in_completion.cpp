@@ -2,12 +2,20 @@
 
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
+#include "core/utils/failure_text.h"
 #include "data/log_categories.h"
+#include "data/models/auth_api_exception.h"
 
-QCoro::Task<Outcome<void>> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth, UserProgressProvider& progress)
+QCoro::Task<SignInOutcome> completeSignIn(QCoro::Task<void> signingIn, AuthProvider& auth, UserProgressProvider& progress)
 {
-    QCoro::Task<Outcome<void>> trying = attempt(std::move(signingIn));
-    const Outcome<void> outcome = co_await std::move(trying);
+    SignInOutcome outcome;
+    try {
+        co_await std::move(signingIn);
+        outcome.done = true;
+    } catch (const std::exception& error) {
+        outcome.failure = failureText(error);
+        outcome.unverified = dynamic_cast<const UnverifiedAccount*>(&error) != nullptr;
+    }
     if (!outcome.succeeded())
         co_return outcome;
     try {

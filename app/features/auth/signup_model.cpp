@@ -20,26 +20,38 @@ SignupModel::SignupModel(AuthProvider& auth, QObject* parent)
 
 void SignupModel::setName(const QString& name)
 {
-    if (assignIfChanged(m_name, name))
-        emit nameChanged();
+    if (!assignIfChanged(m_name, name))
+        return;
+    emit nameChanged();
+    if (assignIfChanged(m_nameMessage, QString()))
+        emit nameMessageChanged();
 }
 
 void SignupModel::setEmail(const QString& email)
 {
-    if (assignIfChanged(m_email, email))
-        emit emailChanged();
+    if (!assignIfChanged(m_email, email))
+        return;
+    emit emailChanged();
+    if (assignIfChanged(m_emailMessage, QString()))
+        emit emailMessageChanged();
 }
 
 void SignupModel::setPassword(const QString& password)
 {
-    if (assignIfChanged(m_password, password))
-        emit passwordChanged();
+    if (!assignIfChanged(m_password, password))
+        return;
+    emit passwordChanged();
+    if (assignIfChanged(m_passwordMessage, QString()))
+        emit passwordMessageChanged();
 }
 
 void SignupModel::setConfirmation(const QString& confirmation)
 {
-    if (assignIfChanged(m_confirmation, confirmation))
-        emit confirmationChanged();
+    if (!assignIfChanged(m_confirmation, confirmation))
+        return;
+    emit confirmationChanged();
+    if (assignIfChanged(m_confirmationMessage, QString()))
+        emit confirmationMessageChanged();
 }
 
 void SignupModel::setObscured(bool obscured)

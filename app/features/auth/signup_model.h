@@ -7,6 +7,7 @@
 class AuthProvider;
 
 // The sign-up form: four fields, their messages, the busy flag and the failure of the last try.
+// A field's message goes as soon as that field is edited; the next try checks it again.
 class SignupModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -40,12 +40,16 @@ QString VerifyCodeModel::introLine() const
 
 void VerifyCodeModel::setCode(const QString& code)
 {
-    if (assignIfChanged(m_code, code))
-        emit codeChanged();
+    if (!assignIfChanged(m_code, code))
+        return;
+    emit codeChanged();
+    if (m_errorAboutTheCode)
+        setError({});
 }
 
-void VerifyCodeModel::setError(const QString& error)
+void VerifyCodeModel::setError(const QString& error, bool aboutTheCode)
 {
+    m_errorAboutTheCode = aboutTheCode;
     if (assignIfChanged(m_error, error))
         emit errorChanged();
 }
@@ -60,15 +64,15 @@ QCoro::Task<void> VerifyCodeModel::verify()
     if (m_verifying)
         co_return;
     if (const QString problem = AuthValidation::verificationCode(m_code); !problem.isEmpty()) {
-        setError(problem);
+        setError(problem, true);
         co_return;
     }
 
     setError({});
     BusyGuard busy(this, &VerifyCodeModel::m_verifying, &VerifyCodeModel::verifyingChanged);
     QCoro::Task<void> verifying = m_auth.verify(m_code.trimmed(), m_email);
-    QCoro::Task<Outcome<void>> completing = completeSignIn(std::move(verifying), m_auth, m_progress);
-    const Outcome<void> outcome = co_await std::move(completing);
+    QCoro::Task<SignInOutcome> completing = completeSignIn(std::move(verifying), m_auth, m_progress);
+    const SignInOutcome outcome = co_await std::move(completing);
     if (!busy.ownerAlive())
         co_return;
     busy.release();

@@ -7,7 +7,8 @@
 class AuthProvider;
 class UserProgressProvider;
 
-// The verification form: the e-mailed code for `email`, the verify and resend actions.
+// The verification form: the e-mailed code for `email`, the verify and resend actions. The check's
+// message goes once the code is edited; a refused request's stays until the next try.
 class VerifyCodeModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +51,7 @@ signals:
     void message(const QString& text);
 
 private:
-    void setError(const QString& error);
+    void setError(const QString& error, bool aboutTheCode = false);
 
     AuthProvider& m_auth;
     UserProgressProvider& m_progress;
@@ -60,4 +61,5 @@ private:
     bool m_verifying = false;
     bool m_resending = false;
     QString m_error;
+    bool m_errorAboutTheCode = false;
 };

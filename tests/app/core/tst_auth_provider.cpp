@@ -1,6 +1,7 @@
 #include "app_settings.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
+#include "core/providers/app_messages.h"
 #include "core/providers/auth_provider.h"
 #include "data/datasources/local/keychain_secret_store.h"
 #include "data/datasources/local/preferences_store.h"
@@ -336,6 +337,42 @@ private slots:
         AuthProvider next(std::make_unique<AuthApiClient>(server.origin()), session.store, session.secrets);
         await(next.restoreSession());
         QVERIFY(!next.isSignedIn());
+    }
+
+    // Without a credential store the student is told once a run, right as the first sign-in ends,
+    // that the next start will ask again; with one, never.
+    void aSessionThatCannotBeKeptIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("credentialStore");
+        QTest::newRow("no credential store") << false;
+        QTest::newRow("credential store") << true;
+    }
+
+    void aSessionThatCannotBeKeptIsToldOnce()
+    {
+        QFETCH(bool, credentialStore);
+        const QByteArray record = userRecord(QStringLiteral("Asha"), QStringLiteral("tok-1"));
+        LoopbackHttpServer server;
+        server.route("POST", "/api/auth/login", CannedReply::json(200, record));
+        server.route("POST", "/api/auth/verify", CannedReply::json(200, record));
+        Session session;
+        session.secrets->available = credentialStore;
+        session.start(server.origin());
+        await(session.provider->restoreSession());
+        QSignalSpy messages(AppMessages::instance(), &AppMessages::shown);
+
+        await(session.provider->login(QStringLiteral("asha.k@example.in"), QStringLiteral("secret")));
+        await(session.provider->logout());
+        await(session.provider->verify(QStringLiteral("123456"), QStringLiteral("asha.k@example.in")));
+        QVERIFY(session.provider->isSignedIn());
+        if (credentialStore) {
+            QCOMPARE(messages.size(), 0);
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(),
+            QStringLiteral("This computer has no password keyring, so you will be asked to sign in again next time."));
+        QVERIFY(!session.fileOnDisk().contains("tok-1"));
     }
 
     void eachPropertyAnnouncesOnlyItsOwnChanges()

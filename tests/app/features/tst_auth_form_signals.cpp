@@ -147,6 +147,98 @@ private slots:
         QCOMPARE(firedSignals(spies), QStringList { notify });
     }
 
+    // A message about what was typed goes, with its own signal, once an input it is about is
+    // edited; the others still describe inputs that did not change. The action first runs over
+    // `typed`, to which each listed message objects; the new text is not judged until the next try.
+    void editingAFieldRetiresItsMessage_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QVariantMap>("typed");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::addColumn<QByteArray>("retired"); // empty when the edit retires nothing
+        QTest::addColumn<QByteArrayList>("kept");
+        const QVariantMap nothing;
+        QTest::newRow("login email") << "login" << nothing << QByteArray("email") << QByteArray("emailMessage")
+                                     << QByteArrayList { "passwordMessage" };
+        QTest::newRow("login password") << "login" << nothing << QByteArray("password") << QByteArray("passwordMessage")
+                                        << QByteArrayList { "emailMessage" };
+
+        const QVariantMap mismatched { { "confirmation", "x" } };
+        const QByteArrayList signup { "nameMessage", "emailMessage", "passwordMessage", "confirmationMessage" };
+        for (const QByteArray& field :
+            { QByteArray("name"), QByteArray("email"), QByteArray("password"), QByteArray("confirmation") }) {
+            QByteArrayList others = signup;
+            others.removeOne(field + "Message");
+            QTest::addRow("signup %s", field.constData())
+                << "signup" << mismatched << field << QByteArray(field + "Message") << others;
+        }
+        const QByteArrayList change { "currentPasswordMessage", "newPasswordMessage", "confirmationMessage" };
+        for (const QByteArray& field :
+            { QByteArray("currentPassword"), QByteArray("newPassword"), QByteArray("confirmation") }) {
+            QByteArrayList others = change;
+            others.removeOne(field + "Message");
+            QTest::addRow("change %s", field.constData())
+                << "change" << mismatched << field << QByteArray(field + "Message") << others;
+        }
+
+        QTest::newRow("verify code") << "verify" << QVariantMap { { "code", "123" } } << QByteArray("code")
+                                     << QByteArray("error") << QByteArrayList {};
+        QTest::newRow("forgot email") << "forgot" << QVariantMap { { "email", "nope" } } << QByteArray("email")
+                                      << QByteArray("error") << QByteArrayList {};
+
+        // The reset form has one box; its message is about the input that failed its check.
+        const QVariantMap shortCode { { "code", "1" } };
+        const QVariantMap shortPassword { { "code", "123456" }, { "newPassword", "abc" } };
+        const QVariantMap otherConfirmation { { "code", "123456" }, { "newPassword", "abcdef" },
+            { "confirmation", "abcdeg" } };
+        QTest::newRow("reset code, code edited")
+            << "reset" << shortCode << QByteArray("code") << QByteArray("error") << QByteArrayList {};
+        QTest::newRow("reset code, password edited")
+            << "reset" << shortCode << QByteArray("newPassword") << QByteArray() << QByteArrayList { "error" };
+        QTest::newRow("reset length, password edited")
+            << "reset" << shortPassword << QByteArray("newPassword") << QByteArray("error") << QByteArrayList {};
+        QTest::newRow("reset length, confirmation edited")
+            << "reset" << shortPassword << QByteArray("confirmation") << QByteArray() << QByteArrayList { "error" };
+        QTest::newRow("reset mismatch, confirmation edited")
+            << "reset" << otherConfirmation << QByteArray("confirmation") << QByteArray("error") << QByteArrayList {};
+        QTest::newRow("reset mismatch, password edited")
+            << "reset" << otherConfirmation << QByteArray("newPassword") << QByteArray("error") << QByteArrayList {};
+        QTest::newRow("reset mismatch, code edited")
+            << "reset" << otherConfirmation << QByteArray("code") << QByteArray() << QByteArrayList { "error" };
+    }
+
+    void editingAFieldRetiresItsMessage()
+    {
+        QFETCH(QString, form);
+        QFETCH(QVariantMap, typed);
+        QFETCH(QByteArray, edited);
+        QFETCH(QByteArray, retired);
+        QFETCH(QByteArrayList, kept);
+        const QHash<QString, const char*> actions { { "login", "runLogin" }, { "signup", "runSubmit" },
+            { "verify", "runVerify" }, { "forgot", "runSend" }, { "reset", "runReset" }, { "change", "runChange" } };
+        Installation app(origin());
+        const std::unique_ptr<QObject> model = makeForm(form, app);
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            QVERIFY(model->setProperty(it.key().toUtf8().constData(), it.value()));
+        // A check that fails ends the action before any request.
+        QVERIFY(QMetaObject::invokeMethod(model.get(), actions.value(form)));
+        const QByteArrayList shown = retired.isEmpty() ? kept : kept + QByteArrayList { retired };
+        for (const QByteArray& message : shown)
+            QVERIFY2(!model->property(message).toString().isEmpty(), message.constData());
+        const auto spies = spyOnNotifiers(model.get());
+
+        QVERIFY(model->setProperty(edited, model->property(edited).toString() + QStringLiteral("z")));
+        for (const QByteArray& message : kept)
+            QVERIFY2(!model->property(message).toString().isEmpty(), message.constData());
+        QStringList expected { QString::fromLatin1(edited + "Changed") };
+        if (!retired.isEmpty()) {
+            QCOMPARE(model->property(retired).toString(), QString());
+            expected << QString::fromLatin1(retired + "Changed");
+        }
+        expected.sort();
+        QCOMPARE(firedSignals(spies), expected);
+    }
+
     // The intro line follows whether the code went out, so it is announced with that flag.
     void theIntroLineFollowsTheDelivery_data()
     {

@@ -546,11 +546,14 @@ private slots:
         QCOMPARE(message(QStringLiteral("currentPasswordField")), QStringLiteral("Required"));
         QCOMPARE(message(QStringLiteral("newPasswordField")), QStringLiteral("At least 6 characters"));
         QVERIFY(dialog->property("visible").toBool());
-        // Typing does not re-check; only the next "Save" does.
+        // Typing takes a field's own message away without checking the new text; "Save" checks.
+        type(dialog, QStringLiteral("newPasswordField"), QStringLiteral("short"));
+        QCOMPARE(message(QStringLiteral("newPasswordField")), QString());
+        QCOMPARE(message(QStringLiteral("currentPasswordField")), QStringLiteral("Required"));
         type(dialog, QStringLiteral("currentPasswordField"), QStringLiteral("not-it"));
         type(dialog, QStringLiteral("newPasswordField"), QStringLiteral("new-pass-9"));
         type(dialog, QStringLiteral("confirmPasswordField"), QStringLiteral("new-pass-9"));
-        QCOMPARE(message(QStringLiteral("currentPasswordField")), QStringLiteral("Required"));
+        QCOMPARE(message(QStringLiteral("currentPasswordField")), QString());
 
         click(dialog, QStringLiteral("changePasswordSave"));
         QTRY_COMPARE(find<QObject>(dialog, QStringLiteral("changePasswordError"))->property("text").toString(),

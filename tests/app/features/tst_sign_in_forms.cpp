@@ -10,6 +10,7 @@
 #include "features/auth/password_rules.h"
 #include "features/auth/signup_model.h"
 #include "features/auth/verify_code_model.h"
+#include "loopback_http_server.h"
 #include "memory_secret_store.h"
 #include "service_harness.h"
 #include "test_support.h"
@@ -198,14 +199,86 @@ private slots:
         QCOMPARE(form.emailMessage(), QStringLiteral("Enter a valid email"));
         QCOMPARE(form.passwordMessage(), QStringLiteral("Enter your password"));
         QVERIFY(!form.busy());
-        // Messages appear only when the action starts, and the next start re-judges them.
-        form.setEmail(QStringLiteral("x@y"));
+        // Editing takes a field's message away without judging the new text; the next start does.
+        form.setEmail(QStringLiteral("still-no-at-sign"));
+        QCOMPARE(form.emailMessage(), QString());
+        await(form.login());
         QCOMPARE(form.emailMessage(), QStringLiteral("Enter a valid email"));
+        QCOMPARE(requestsTo(m_service, "/api/auth/login"), before);
+        form.setEmail(QStringLiteral("x@y"));
         form.setPassword(QStringLiteral("whatever"));
         await(form.login());
         QCOMPARE(form.emailMessage(), QString());
         QCOMPARE(form.passwordMessage(), QString());
         QCOMPARE(requestsTo(m_service, "/api/auth/login"), before + 1);
+    }
+
+    void anUnverifiedAccountIsOfferedItsCode()
+    {
+        const QString email = QStringLiteral("unconfirmed@example.in");
+        QCOMPARE(m_service
+                     .post("/api/auth/register",
+                         { { "email", email.toStdString() }, { "password", "secret-1" }, { "display_name", "Un Sure" } })
+                     .status,
+            201);
+        Installation app(originOf(m_service));
+        LoginModel form(*app.auth, *app.progress);
+        QSignalSpy signedIn(&form, &LoginModel::signedIn);
+        form.setEmail(QStringLiteral(" %1 ").arg(email));
+        form.setPassword(QStringLiteral("secret-1"));
+        await(form.login());
+        QCOMPARE(form.error(),
+            QStringLiteral("Please verify your email before logging in. Check your inbox for the 6-digit code."));
+        QCOMPARE(form.unverifiedEmail(), email);
+        QCOMPARE(signedIn.size(), 0);
+        QVERIFY(!app.auth->isSignedIn());
+
+        // The offer is for that address only; the refusal itself stays until the next try.
+        form.setPassword(QStringLiteral("secret-2"));
+        QCOMPARE(form.unverifiedEmail(), email);
+        form.setEmail(QStringLiteral("someone.else@example.in"));
+        QCOMPARE(form.unverifiedEmail(), QString());
+        QVERIFY(!form.error().isEmpty());
+
+        // A wrong password for the same address tells nothing about its verification.
+        form.setEmail(email);
+        await(form.login());
+        QCOMPARE(form.error(), QStringLiteral("Incorrect email or password."));
+        QCOMPARE(form.unverifiedEmail(), QString());
+    }
+
+    // The service's status decides, whatever its words say.
+    void theStatusTellsAnUnverifiedAccount_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("403 in other words") << 403 << QByteArray(R"({"detail":"Confirm your address first."})")
+                                            << "Confirm your address first." << true;
+        QTest::newRow("401 that mentions verifying")
+            << 401 << QByteArray(R"({"detail":"Please verify your email before logging in."})")
+            << "Please verify your email before logging in." << false;
+        QTest::newRow("403 without a detail")
+            << 403 << QByteArray(R"({"detail":["no"]})") << "Something went wrong." << false;
+        QTest::newRow("429") << 429 << QByteArray(R"({"detail":"Too many attempts."})") << "Too many attempts." << false;
+    }
+
+    void theStatusTellsAnUnverifiedAccount()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        QFETCH(bool, offered);
+        LoopbackHttpServer server;
+        server.route("POST", "/api/auth/login", CannedReply::json(status, body));
+        Installation app(server.origin());
+        LoginModel form(*app.auth, *app.progress);
+        form.setEmail(QStringLiteral("asha@example.in"));
+        form.setPassword(QStringLiteral("secret-1"));
+        await(form.login());
+        QCOMPARE(form.error(), error);
+        QCOMPARE(form.unverifiedEmail(), offered ? QStringLiteral("asha@example.in") : QString());
     }
 
     void aSignInStandsWhenTheNameCannotBeStored()

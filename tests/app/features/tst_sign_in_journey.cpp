@@ -1,4 +1,5 @@
 #include "app_against_service.h"
+#include "core/providers/app_messages.h"
 #include "core/providers/auth_provider.h"
 #include "core/providers/user_progress_provider.h"
 #include "root_scene.h"
@@ -9,6 +10,41 @@
 #include <QTemporaryDir>
 
 using namespace TestSupport;
+
+namespace {
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The item a popup draws itself in, which sits in the window's overlay.
+QQuickItem* popupItemOf(QObject* popup)
+{
+    auto* background = popup->property("background").value<QQuickItem*>();
+    return background ? background->parentItem() : nullptr;
+}
+
+// True when nothing else in the overlay is drawn over the middle of `item`: the overlay paints its
+// children by z, and in their order where z is equal.
+bool drawnOnTop(QQuickItem* item)
+{
+    QQuickItem* overlay = item->parentItem();
+    const QPointF middle = item->mapToItem(overlay, QPointF(item->width() / 2, item->height() / 2));
+    const QList<QQuickItem*> layers = overlay->childItems();
+    const qsizetype own = layers.indexOf(item);
+    for (qsizetype i = 0; i < layers.size(); ++i) {
+        QQuickItem* other = layers.at(i);
+        if (other == item || !other->isVisible() || other->opacity() == 0
+            || !other->contains(other->mapFromItem(overlay, middle)))
+            continue;
+        if (other->z() > item->z() || (other->z() == item->z() && i > own))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // A newcomer's whole way in, through the real pages of the real root, against the stand-in
 // service on a loopback port: splash, sign-up, verification with the e-mailed code, the shell,
@@ -124,6 +160,96 @@ private slots:
         QTRY_COMPARE(topName(), QStringLiteral("homeShell"));
         QCOMPARE(depth(), 1);
         QCOMPARE(AuthProvider::instance()->email(), QStringLiteral("kavya@example.in"));
+    }
+
+    // In the narrow layout, whose tab bar sits at the window's foot.
+    void changingThePasswordSaysSoInPlainSight()
+    {
+        m_scene.view()->resize(800, 720);
+        QTRY_VERIFY(find("bottomBar") && find("bottomBar")->isVisible());
+        click("bottomTab_Profile");
+        QTRY_VERIFY(find("changePasswordButton") && find("changePasswordButton")->isVisible());
+        click("changePasswordButton");
+        QObject* dialog = findInScene<QObject>(m_scene.top(), QStringLiteral("changePasswordDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        type("currentPasswordFieldInput", "kavya-pass");
+        type("newPasswordFieldInput", "kavya-pass-2");
+        type("confirmPasswordFieldInput", "kavya-pass-2");
+
+        QObject* message = findInScene<QObject>(m_scene.view()->rootObject(), QStringLiteral("appMessage"));
+        QVERIFY(message);
+        QQuickItem* messageItem = popupItemOf(message);
+        QVERIFY(messageItem);
+        // Judged the moment it appears, while the dialog and its shade are still fading out.
+        std::optional<bool> onTopWhenShown;
+        connect(AppMessages::instance(), &AppMessages::shown, this,
+            [&] { onTopWhenShown = messageItem->isVisible() && drawnOnTop(messageItem); });
+        click("changePasswordSave");
+        QTRY_VERIFY(onTopWhenShown.has_value());
+        QVERIFY(*onTopWhenShown);
+        QCOMPARE(message->property("text").toString(), QStringLiteral("Password updated."));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(message->property("visible").toBool());
+        QVERIFY(drawnOnTop(messageItem));
+        QVERIFY(!sceneRect(messageItem).intersects(sceneRect(find("bottomBar"))));
+        QCOMPARE(
+            m_service.post("/api/auth/login", { { "email", "kavya@example.in" }, { "password", "kavya-pass-2" } }).status,
+            200);
+
+        m_scene.view()->resize(1280, 720);
+        QTRY_VERIFY(find("permanentSidebar") && find("permanentSidebar")->isVisible());
+        disconnect(AppMessages::instance(), &AppMessages::shown, this, nullptr);
+    }
+
+    // A student who left the verification page is offered it again by the refused sign-in.
+    void anUnverifiedAccountIsOfferedItsCode()
+    {
+        QMetaObject::invokeMethod(
+            findInScene<QQuickItem>(find("permanentSidebar"), QStringLiteral("signOutButton")), "clicked");
+        QTRY_COMPARE(topName(), QStringLiteral("loginScreen"));
+        click("createAccountLink");
+        QTRY_COMPARE(topName(), QStringLiteral("signupScreen"));
+        type("signupNameInput", "Nila Das");
+        type("signupEmailInput", "nila@example.in");
+        type("signupPasswordInput", "nila-pass");
+        type("signupConfirmationInput", "nila-pass");
+        click("createAccountButton");
+        QTRY_COMPARE(topName(), QStringLiteral("verifyCodeScreen"));
+        click("topBarBackButton");
+        QTRY_COMPARE(topName(), QStringLiteral("loginScreen"));
+
+        type("loginEmailInput", "nila@example.in");
+        type("loginPasswordInput", "nila-pass");
+        click("loginButton");
+        QTRY_COMPARE(textOf("formErrorText"),
+            QStringLiteral("Please verify your email before logging in. Check your inbox for the 6-digit code."));
+        QVERIFY(find("formErrorAction")->isVisible());
+        click("formErrorAction");
+        QTRY_COMPARE(topName(), QStringLiteral("verifyCodeScreen"));
+        QCOMPARE(depth(), 2);
+        QCOMPARE(textOf("codeEmail"), QStringLiteral("nila@example.in"));
+
+        const auto firstCode = m_service.latestCodeFor(QStringLiteral("nila@example.in"));
+        QObject* message = findInScene<QObject>(m_scene.view()->rootObject(), QStringLiteral("appMessage"));
+        QVERIFY(message);
+        click("resendCodeLink");
+        QTRY_COMPARE(
+            message->property("text").toString(), QStringLiteral("A new code has been sent to nila@example.in."));
+        QVERIFY(message->property("visible").toBool());
+        // It covers none of the form's controls.
+        const QRectF messageRect = sceneRect(popupItemOf(message));
+        for (const char* control : { "verifyCode", "verifyButton", "resendCodeLink" })
+            QVERIFY2(!messageRect.intersects(sceneRect(find(control))), control);
+
+        const auto code = m_service.latestCodeFor(QStringLiteral("nila@example.in"));
+        QVERIFY(code && code != firstCode);
+        type("verifyCode", QString::fromStdString(*code));
+        click("verifyButton");
+        QTRY_COMPARE(topName(), QStringLiteral("homeShell"));
+        QCOMPARE(depth(), 1);
+        QCOMPARE(AuthProvider::instance()->email(), QStringLiteral("nila@example.in"));
+        QTRY_COMPARE(UserProgressProvider::instance()->displayName(), QStringLiteral("Nila Das"));
     }
 };
 

@@ -32,8 +32,8 @@ ColumnLayout {
         textFormat: Text.PlainText
         font.pixelSize: AppTheme.captionSize
         font.weight: Font.DemiBold
-        // Filled fields sit on the cream ground in both themes; outlined ones on the page.
-        color: field.filled ? AppTheme.darkGreen : Theme.text
+        // Filled fields sit on the sign-in ground; outlined ones on the page or a dialog.
+        color: field.filled ? Theme.formAccent : Theme.text
     }
 
     TextField {
@@ -50,6 +50,8 @@ ColumnLayout {
         bottomPadding: 14
         font.pixelSize: AppTheme.formTextSize
         color: Theme.text
+        // The style's own dark hint is too faint to read on the field.
+        placeholderTextColor: Theme.dark ? Theme.secondaryText : Material.hintTextColor
         Accessible.name: field.label
         Accessible.description: field.message
         onAccepted: field.accepted()
@@ -57,10 +59,10 @@ ColumnLayout {
         background: Rectangle {
             implicitHeight: AppTheme.formFieldHeight
             radius: AppTheme.fieldRadius
-            color: field.filled ? (Theme.dark ? "#171C2E" : Qt.rgba(1, 1, 1, 0.9)) : "transparent"
+            color: field.filled ? Theme.signInFieldFill : "transparent"
             border.width: field.filled ? (input.activeFocus ? 1.5 : 0) : (input.activeFocus ? 2 : 1)
-            border.color: field.message.length > 0 ? AppTheme.red
-                : (input.activeFocus ? (field.filled ? AppTheme.darkGreen : Theme.formAccent) : Theme.fieldBorder)
+            border.color: field.message.length > 0 ? Theme.errorText
+                : (input.activeFocus ? Theme.formAccent : Theme.fieldBorder)
         }
 
         MaterialIcon {
@@ -95,7 +97,7 @@ ColumnLayout {
         text: field.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: AppTheme.red
+        color: Theme.errorText
         font.pixelSize: 12
     }
 }

@@ -3,12 +3,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Veltrasa
 
-// The dark green main button of an account form. While `busy` it shows a small white spinner
-// in place of its label and takes no press.
+// The main button of an account form: dark green with white on light pages, sage with dark text
+// on dark ones. While `busy` it shows a small spinner in place of its label and takes no press.
 Button {
     id: button
     property bool busy: false
-    property color fill: AppTheme.darkGreen
 
     enabled: !busy
     implicitHeight: AppTheme.formFieldHeight
@@ -19,7 +18,7 @@ Button {
 
     background: Rectangle {
         radius: AppTheme.buttonRadius
-        color: button.fill
+        color: Theme.formButton
         opacity: button.busy ? 0.75 : (button.down ? 0.85 : 1)
     }
     contentItem: Item {
@@ -30,7 +29,7 @@ Button {
             text: button.text
             textFormat: Text.PlainText
             font: button.font
-            color: "white"
+            color: Theme.formButtonText
         }
         BusyIndicator {
             objectName: "busyButtonSpinner"
@@ -39,7 +38,7 @@ Button {
             running: button.busy
             width: 26
             height: 26
-            Material.accent: "white"
+            Material.accent: Theme.formButtonText
         }
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Veltrasa
 
 // A page whose form is centred, at most the form width wide, and scrolls when the window is
-// short. Children go into the column.
+// short. Children go into the column. The foot of the page is left free for transient messages,
+// so that one never covers a control of the form.
 Page {
     id: page
     default property alias content: column.data
@@ -30,6 +31,7 @@ Page {
         id: scroller
         objectName: "formScroller"
         anchors.fill: parent
+        anchors.bottomMargin: AppTheme.messageAreaHeight
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + page.formTopMargin + 32)
         boundsBehavior: Flickable.StopAtBounds

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Veltrasa
 
 // The six-character code: one centred line of large, widely spaced digits.
@@ -13,6 +14,8 @@ TextField {
     font.weight: Font.Bold
     font.letterSpacing: 10
     color: Theme.text
+    // The style's own dark hint is too faint to read.
+    placeholderTextColor: Theme.dark ? Theme.secondaryText : Material.hintTextColor
     selectByMouse: true
     topPadding: 14
     bottomPadding: 14

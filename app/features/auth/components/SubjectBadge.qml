@@ -61,6 +61,6 @@ Column {
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.weight: Font.Bold
-        color: AppTheme.darkGreen
+        color: Theme.formAccent
     }
 }

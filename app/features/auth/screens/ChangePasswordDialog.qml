@@ -90,7 +90,7 @@ Dialog {
             text: change.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: AppTheme.red
+            color: Theme.errorText
             font.pixelSize: AppTheme.captionSize
         }
     }

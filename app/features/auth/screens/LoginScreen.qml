@@ -12,9 +12,9 @@ CenteredFormPage {
     property real progress: 0
     readonly property LoginModel form: model
 
-    function openOnTop(target) {
+    function openOnTop(target, properties) {
         if (page.isShown())
-            Navigation.push(target)
+            Navigation.push(target, properties ?? {})
     }
 
     LoginModel {
@@ -30,7 +30,11 @@ CenteredFormPage {
     EasedInterval { id: columnFade; begin: 0.15; end: 0.8; curve: EasedInterval.EaseOut; progress: page.progress }
     EasedInterval { id: columnRise; begin: 0.15; end: 0.8; curve: EasedInterval.EaseOutCubic; progress: page.progress }
 
-    background: CreamBackdrop { symbolCount: 18 }
+    background: CreamBackdrop {
+        symbolCount: 18
+        topColor: Theme.signInGroundTop
+        bottomColor: Theme.signInGroundBottom
+    }
     column.opacity: columnFade.value
     column.transform: Translate { y: (1 - columnRise.value) * 0.08 * page.column.height }
 
@@ -50,7 +54,7 @@ CenteredFormPage {
             textFormat: Text.PlainText
             font.pixelSize: 36
             font.weight: Font.Black
-            color: AppTheme.darkGreen
+            color: Theme.formAccent
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -95,7 +99,6 @@ CenteredFormPage {
     }
     TextLink {
         objectName: "forgotPasswordLink"
-        tone: AppTheme.darkGreen
         Layout.alignment: Qt.AlignRight
         text: qsTr("Forgot password?")
         onClicked: page.openOnTop(Navigation.ForgotPassword)
@@ -103,6 +106,9 @@ CenteredFormPage {
     FormErrorBox {
         Layout.fillWidth: true
         text: model.error
+        // An account that was never confirmed: its code can still be entered, or a new one asked for.
+        actionText: model.unverifiedEmail.length > 0 ? qsTr("Verify your email") : ""
+        onActionClicked: page.openOnTop(Navigation.VerifyCode, { email: model.unverifiedEmail, emailSent: true })
     }
     BusyButton {
         objectName: "loginButton"
@@ -113,7 +119,6 @@ CenteredFormPage {
     }
     TextLink {
         objectName: "createAccountLink"
-        tone: AppTheme.darkGreen
         Layout.alignment: Qt.AlignHCenter
         text: qsTr("New here? Create an account")
         onClicked: page.openOnTop(Navigation.SignUp)

@@ -21,7 +21,11 @@ CenteredFormPage {
             if (page.isShown())
                 Navigation.replaceAll(Navigation.Shell)
         }
-        onMessage: (text) => toast.show(text)
+        // The root shows it at the window's foot, clear of the form.
+        onMessage: (text) => {
+            if (page.isShown())
+                AppMessages.show(text)
+        }
     }
 
     header: PageTopBar {
@@ -60,6 +64,4 @@ CenteredFormPage {
         enabled: !model.resending
         onClicked: model.runResend()
     }
-
-    TransientMessage { id: toast }
 }
