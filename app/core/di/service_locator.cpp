@@ -3,6 +3,7 @@
 #include "data/datasources/local/local_jee_repository.h"
 #include "data/datasources/local/local_user_progress_repository.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace {
@@ -68,4 +69,9 @@ UserProgressRepository& ServiceLocator::userProgressRepository()
 const AppPaths& ServiceLocator::paths()
 {
     return locatorSlots().paths;
+}
+
+QString ServiceLocator::attemptFolder()
+{
+    return QFileInfo(locatorSlots().paths.preferencesFile).absolutePath();
 }

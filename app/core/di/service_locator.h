@@ -21,4 +21,6 @@ public:
     static JeeRepository& jeeRepository();
     static UserProgressRepository& userProgressRepository();
     static const AppPaths& paths();
+    // Where the signed-in student's unfinished test is kept.
+    static QString attemptFolder();
 };

@@ -3,11 +3,9 @@
 #include "data/log_categories.h"
 
 #include <QCoroFuture>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <nlohmann/json.hpp>
 
@@ -64,8 +62,8 @@ Json toJson(const QVariant& value)
 
 PreferencesStore::PreferencesStore(QString filePath)
     : m_filePath(std::move(filePath))
+    , m_writer(m_filePath)
 {
-    m_writer.setMaxThreadCount(1);
 }
 
 PreferencesStore::~PreferencesStore()
@@ -195,48 +193,18 @@ void PreferencesStore::remove(const QString& key)
 void PreferencesStore::changed()
 {
     // The snapshot shares its data with m_values; only the writer thread serialises it.
-    QMutexLocker lock(&m_pendingMutex);
-    m_pending = m_values;
-    if (!m_writerRunning) {
-        m_writerRunning = true;
-        m_writer.start([this] { drainWrites(); });
-    }
+    m_writer.write([values = m_values] { return serialise(values); });
 }
 
-void PreferencesStore::drainWrites()
-{
-    for (;;) {
-        Values values;
-        {
-            QMutexLocker lock(&m_pendingMutex);
-            if (!m_pending) {
-                m_writerRunning = false;
-                return;
-            }
-            values = std::move(*m_pending);
-            m_pending.reset();
-        }
-        writeFile(m_filePath, values);
-    }
-}
-
-void PreferencesStore::writeFile(const QString& filePath, const Values& values)
+QByteArray PreferencesStore::serialise(const Values& values)
 {
     Json document = Json::object();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         document[it.key().toStdString()] = toJson(it.value());
-    const std::string bytes = document.dump();
-
-    // A failed save is not reported: the in-memory value stays for the rest of the run.
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0
-        || !file.commit())
-        qCWarning(lcStore, "Could not save the preferences file %s: %s", qPrintable(filePath),
-            qPrintable(file.errorString()));
+    return QByteArray::fromStdString(document.dump());
 }
 
 void PreferencesStore::waitForWrites()
 {
-    m_writer.waitForDone();
+    m_writer.waitForWrites();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/datasources/local/latest_snapshot_writer.h"
+
 #include <QCoroTask>
 #include <QFuture>
 #include <QMap>
-#include <QMutex>
 #include <QStringList>
-#include <QThreadPool>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -68,21 +68,16 @@ private:
     };
 
     static LoadResult readFile(const QString& filePath);
-    static void writeFile(const QString& filePath, const Values& values);
+    static QByteArray serialise(const Values& values);
     void ensureOpen() const;
     void changed();
-    void drainWrites();
 
     const QString m_filePath;
     State m_state = State::Closed;
     QString m_error;
     QFuture<LoadResult> m_loading;
     Values m_values;
-
-    QThreadPool m_writer;
-    QMutex m_pendingMutex;
-    std::optional<Values> m_pending;
-    bool m_writerRunning = false;
+    LatestSnapshotWriter m_writer;
 };
 
 Q_DECLARE_METATYPE(PreferencesStore::RawJson)
