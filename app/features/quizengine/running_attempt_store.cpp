@@ -26,12 +26,10 @@ QString asideName(const QString& filePath)
 void setAside(const QString& filePath, const QString& reason)
 {
     const QString aside = asideName(filePath);
-    if (QFile::rename(filePath, aside))
-        qCWarning(lcQuiz, "The unfinished test in %s cannot be carried on (%s); it is kept as %s.",
-            qPrintable(filePath), qPrintable(reason), qPrintable(aside));
-    else
-        qCWarning(lcQuiz, "The unfinished test in %s cannot be carried on (%s), nor moved aside.", qPrintable(filePath),
-            qPrintable(reason));
+    qCWarning(lcQuiz, "The unfinished test in %s cannot be carried on (%s); it is set aside as %s.",
+        qPrintable(filePath), qPrintable(reason), qPrintable(aside));
+    if (!QFile::rename(filePath, aside))
+        qCWarning(lcQuiz, "%s could not be set aside and stays where it is.", qPrintable(filePath));
 }
 
 std::optional<RunningAttempt> readAttempt(const QString& filePath)

@@ -286,7 +286,7 @@ private slots:
     void anUnreadableUnfinishedTestIsSetAsideAndTheShellStarts()
     {
         writeAll(attemptFile(), "{\"version\": 1, \"testId\"");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not valid JSON.*kept as")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not valid JSON.*set aside as")));
         showShellAgain();
         QTRY_VERIFY(QFile::exists(attemptFile() + QStringLiteral(".unreadable")));
         QVERIFY(!QFile::exists(attemptFile()));

@@ -367,7 +367,7 @@ private slots:
         QFETCH(QString, reason);
         writeAll(attemptFile(folder()), bytes);
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("cannot be carried on \\(.*%1.*\\); it is kept as .*\\.unreadable\\.$")
+            QRegularExpression(QStringLiteral("cannot be carried on \\(.*%1.*\\); it is set aside as .*\\.unreadable\\.$")
                                    .arg(QRegularExpression::escape(reason))));
         Progress progress(folder() + QStringLiteral("/prefs.json"));
         const auto offered = offer(progress.provider);
@@ -378,7 +378,7 @@ private slots:
 
         // A later unreadable file does not take the place of the first.
         writeAll(attemptFile(folder()), "{");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept as .*\\.unreadable-2\\.$")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("set aside as .*\\.unreadable-2\\.$")));
         QVERIFY(!await(store()->load()));
         QCOMPARE(readAll(attemptFile(folder()) + QStringLiteral(".unreadable")), bytes);
     }

@@ -168,7 +168,7 @@ Page {
 
     UpdateDialog { id: updateDialog }
 
-    // A test left unfinished by an earlier run is offered once the shell is there.
+    // A test left unfinished by an earlier run is offered once the shell has been drawn.
     RunningAttemptOffer {
         id: unfinishedTest
         onOfferedChanged: if (unfinishedTest.offered) resumeDialog.open()
@@ -181,7 +181,6 @@ Page {
                 Navigation.push(Navigation.Result, { result: result })
         }
     }
-    Component.onCompleted: unfinishedTest.runCheck()
 
     ConfirmDialog {
         id: resumeDialog
@@ -199,13 +198,14 @@ Page {
         onConfirmed: unfinishedTest.resume()
     }
 
-    // One update check per shell, once the shell has been drawn.
+    // One update check and one look for an unfinished test per shell, once the shell has been drawn.
     Connections {
         id: firstFrame
         target: shell.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
             updateDialog.checkForUpdate()
+            unfinishedTest.runCheck()
         }
     }
 }
