@@ -201,8 +201,8 @@ private slots:
         // Carried on, it keeps being saved, and leaving it leaves nothing behind.
         session->start();
         session->choose(3);
-        QVERIFY(stored()->answers[1] == std::optional<int>(3));
-        QVERIFY(stored()->bookmarkChanges == (QMap<QString, bool> { { "q2", true } }));
+        QVERIFY(stored().value().answers[1] == std::optional<int>(3));
+        QVERIFY(stored().value().bookmarkChanges == (QMap<QString, bool> { { "q2", true } }));
         session->leave();
         QVERIFY(!stored());
         QVERIFY(!QFile::exists(attemptFile(folder())));
@@ -214,7 +214,7 @@ private slots:
         Progress progress(folder() + QStringLiteral("/prefs.json"));
         const auto offered = offer(progress.provider);
         await(offered->check());
-        const qint64 remaining = stored()->remainingSeconds;
+        const qint64 remaining = stored().value().remainingSeconds;
 
         QSignalSpy results(offered.get(), &RunningAttemptOffer::resultReady);
         await(offered->submit());
@@ -246,22 +246,22 @@ private slots:
         std::unique_ptr<QuizSessionModel> session(openSession(RunningAttempt::begin(mockConfig()), progress.provider));
         QVERIFY(!stored());
         session->start();
-        QCOMPARE(stored()->remainingSeconds, duration);
+        QCOMPARE(stored().value().remainingSeconds, duration);
         session->choose(2);
-        QVERIFY(stored()->answers[0] == std::optional<int>(2));
+        QVERIFY(stored().value().answers[0] == std::optional<int>(2));
         session->goTo(5);
-        QCOMPARE(stored()->currentIndex, 5);
+        QCOMPARE(stored().value().currentIndex, 5);
 
         for (int second = 1; second < QuizSessionModel::saveEverySeconds; ++second)
             m_ticker->fire();
-        QCOMPARE(stored()->remainingSeconds, duration);
+        QCOMPARE(stored().value().remainingSeconds, duration);
         m_ticker->fire();
-        QCOMPARE(stored()->remainingSeconds, duration - QuizSessionModel::saveEverySeconds);
+        QCOMPARE(stored().value().remainingSeconds, duration - QuizSessionModel::saveEverySeconds);
 
         // A page that goes away without leaving (the app ends) keeps the latest state.
         m_ticker->fire();
         session->close();
-        QCOMPARE(stored()->remainingSeconds, duration - QuizSessionModel::saveEverySeconds - 1);
+        QCOMPARE(stored().value().remainingSeconds, duration - QuizSessionModel::saveEverySeconds - 1);
     }
 
     void aSubmittedAttemptLeavesNothingUnlessItsResultIsLost_data()
@@ -290,7 +290,7 @@ private slots:
         delete finished.first().first().value<QuizResultModel*>();
         QCOMPARE(stored().has_value(), kept);
         if (kept)
-            QVERIFY(stored()->answers[0] == std::optional<int>(1));
+            QVERIFY(stored().value().answers[0] == std::optional<int>(1));
     }
 
     // A running test holds the window open; its submission makes a close wait until it is stored.
