@@ -49,4 +49,34 @@ Item {
         target: AppMessages
         function onShown(text) { appMessage.show(text) }
     }
+
+    // Closing the window first asks whether what would be lost may go.
+    Connections {
+        target: root.Window.window
+        function onClosing(close) { close.accepted = CloseGuard.requestClose() }
+    }
+
+    Connections {
+        target: CloseGuard
+        function onQuestionAsked(reason) {
+            if (reason === CloseGuard.TypedInput)
+                discardDialog.open()
+        }
+        function onCloseApproved() { root.Window.window.close() }
+    }
+
+    ConfirmDialog {
+        id: discardDialog
+        objectName: "discardDialog"
+        parent: Overlay.overlay
+        // Over any form dialog that holds the input.
+        z: 100
+        title: qsTr("Discard changes?")
+        message: qsTr("Your changes will be lost.")
+        keepText: qsTr("Stay")
+        keepName: "discardStayButton"
+        confirmText: qsTr("Discard")
+        confirmName: "discardButton"
+        onConfirmed: CloseGuard.confirmClose()
+    }
 }

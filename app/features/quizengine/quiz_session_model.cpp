@@ -1,6 +1,7 @@
 #include "features/quizengine/quiz_session_model.h"
 
 #include "core/di/service_locator.h"
+#include "core/navigation/close_guard.h"
 #include "core/providers/user_progress_provider.h"
 #include "core/utils/assign_if_changed.h"
 #include "core/utils/awaited_action.h"
@@ -8,6 +9,7 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/rank_estimator.h"
 #include "data/log_categories.h"
+#include "features/quizengine/running_attempt_store.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -34,18 +36,25 @@ SecondTicker::SecondTicker(QObject* parent)
     connect(&m_timer, &QTimer::timeout, this, &QuizTicker::ticked);
 }
 
-QuizSessionModel::QuizSessionModel(QuizConfig config, UserProgressProvider& progress, JeeRepository& content,
-    const Clock& clock, std::unique_ptr<QuizTicker> ticker, QObject* parent)
+QuizSessionModel::QuizSessionModel(RunningAttempt attempt, UserProgressProvider& progress, JeeRepository& content,
+    const Clock& clock, std::unique_ptr<QuizTicker> ticker, std::shared_ptr<RunningAttemptStore> store, QObject* parent)
     : QObject(parent)
-    , m_config(std::move(config))
+    , m_config(std::move(attempt.config))
     , m_progress(progress)
     , m_content(content)
     , m_clock(clock)
     , m_ticker(std::move(ticker))
-    , m_answers(m_config.questions.size())
+    , m_store(std::move(store))
+    , m_answers(std::move(attempt.answers))
     , m_palette(int(m_config.questions.size()))
-    , m_remainingSeconds(m_config.durationSeconds)
+    , m_bookmarkChanges(std::move(attempt.bookmarkChanges))
+    , m_remainingSeconds(attempt.remainingSeconds)
+    , m_currentIndex(attempt.currentIndex)
 {
+    m_answers.resize(m_config.questions.size());
+    for (int row = 0; row < questionCount(); ++row)
+        m_palette.setAnswered(row, m_answers[std::size_t(row)].has_value());
+    m_palette.setCurrent(m_currentIndex);
     connect(m_ticker.get(), &QuizTicker::ticked, this, &QuizSessionModel::tick);
     // The bookmark button and the palette follow bookmarks changed anywhere.
     connect(&m_progress, &UserProgressProvider::bookmarkedQuestionIdsChanged, this, &QuizSessionModel::followBookmarks);
@@ -59,10 +68,30 @@ QuizSessionModel::~QuizSessionModel()
 
 QuizSessionModel* QuizSessionModel::open(QuizConfig config)
 {
-    auto* model = new QuizSessionModel(std::move(config), *UserProgressProvider::instance(),
-        ServiceLocator::jeeRepository(), Clock::system(), std::make_unique<SecondTicker>());
+    return open(RunningAttempt::begin(std::move(config)));
+}
+
+QuizSessionModel* QuizSessionModel::open(RunningAttempt attempt)
+{
+    auto* model
+        = new QuizSessionModel(std::move(attempt), *UserProgressProvider::instance(), ServiceLocator::jeeRepository(),
+            Clock::system(), std::make_unique<SecondTicker>(), RunningAttemptStore::standard());
     QJSEngine::setObjectOwnership(model, QJSEngine::JavaScriptOwnership);
     return model;
+}
+
+RunningAttempt QuizSessionModel::snapshot() const
+{
+    return { m_config, m_answers, m_currentIndex, m_remainingSeconds, m_bookmarkChanges };
+}
+
+void QuizSessionModel::save()
+{
+    if (!m_started || m_submitted || m_left)
+        return;
+    m_ticksSinceSave = 0;
+    if (m_store)
+        m_store->save(snapshot());
 }
 
 int QuizSessionModel::answeredCount() const
@@ -116,6 +145,11 @@ void QuizSessionModel::start()
 {
     if (m_config.showAdOnComplete)
         m_ads.preload();
+    m_started = true;
+    save();
+    CloseGuard* guard = CloseGuard::instance();
+    guard->hold(this, CloseGuard::RunningTest);
+    connect(guard, &CloseGuard::closeConfirmed, this, &QuizSessionModel::leave);
     m_ticker->start();
 }
 
@@ -123,9 +157,22 @@ void QuizSessionModel::close()
 {
     if (m_closed)
         return;
+    save();
     m_closed = true;
     m_ticker->stop();
+    CloseGuard::instance()->release(this);
     emit closed();
+}
+
+void QuizSessionModel::leave()
+{
+    if (m_submitted || m_left)
+        return;
+    m_left = true;
+    m_ticker->stop();
+    if (m_store)
+        m_store->discard();
+    CloseGuard::instance()->release(this);
 }
 
 void QuizSessionModel::choose(int option)
@@ -151,6 +198,7 @@ void QuizSessionModel::setCurrentAnswer(std::optional<int> answer)
     const bool wasAnswered = slot.has_value();
     if (!assignIfChanged(slot, answer))
         return;
+    save();
     emit currentAnswerChanged();
     if (wasAnswered == answer.has_value())
         return;
@@ -164,6 +212,7 @@ void QuizSessionModel::goTo(int index)
     if (index < 0 || index >= questionCount() || index == m_currentIndex)
         return;
     m_currentIndex = index;
+    save();
     m_palette.setCurrent(index);
     emit currentIndexChanged();
     emit currentQuestionChanged();
@@ -187,7 +236,10 @@ void QuizSessionModel::toggleBookmark()
 {
     if (m_config.questions.empty())
         return;
-    m_progress.runToggleBookmark(m_config.questions[std::size_t(m_currentIndex)].id);
+    const QString id = m_config.questions[std::size_t(m_currentIndex)].id;
+    m_bookmarkChanges.insert(id, !currentBookmarked());
+    save();
+    m_progress.runToggleBookmark(id);
 }
 
 void QuizSessionModel::followBookmarks()
@@ -244,6 +296,8 @@ void QuizSessionModel::tick()
     if (m_remainingSeconds > 0) {
         const bool wasLastMinute = lastMinute();
         --m_remainingSeconds;
+        if (++m_ticksSinceSave >= saveEverySeconds)
+            save();
         emit remainingSecondsChanged();
         emit timeLabelChanged();
         if (lastMinute() != wasLastMinute)
@@ -264,11 +318,16 @@ QCoro::Task<void> QuizSessionModel::submit()
 {
     if (m_submitted)
         co_return;
+    // Kept as it stands, in case the submission does not get to store the result.
+    save();
     m_submitted = true;
     m_ticker->stop();
+    // Closing the window now would lose the result: the close waits until it is stored.
+    CloseGuard::instance()->hold(this, CloseGuard::StoringResult);
     emit submittedChanged();
 
     QPointer<QuizSessionModel> self(this);
+    const std::shared_ptr<RunningAttemptStore> store = m_store;
     const QuizConfig config = m_config;
     const QuizFigures::Answers answers = m_answers;
     const qint64 timeTaken = config.durationSeconds - m_remainingSeconds;
@@ -306,8 +365,14 @@ QCoro::Task<void> QuizSessionModel::submit()
     // Storing may fail; the result page still opens, so the attempt is never lost to a stuck page.
     QCoro::Task<Outcome<void>> storing = attempt(storeAttempt(progress, result, score.wrongQuestionIds));
     const Outcome<void> stored = co_await std::move(storing);
-    if (!stored.succeeded())
+    // A result that could not be stored leaves the attempt kept, to be offered again.
+    if (stored.succeeded())
+        if (store)
+            store->discard();
+    else
         qCWarning(lcQuiz) << "Storing the result failed:" << stored.failure;
+    if (self)
+        CloseGuard::instance()->release(self);
     if (!self || self->m_closed)
         co_return;
 

@@ -2,6 +2,7 @@
 
 #include "core/services/interstitial_ad_service.h"
 #include "features/quizengine/models/quiz_config.h"
+#include "features/quizengine/models/running_attempt.h"
 #include "features/quizengine/quiz_figures.h"
 #include "features/quizengine/quiz_palette_model.h"
 #include "features/quizengine/quiz_result_model.h"
@@ -15,6 +16,7 @@
 
 class Clock;
 class JeeRepository;
+class RunningAttemptStore;
 class UserProgressProvider;
 
 // The quiz's countdown beat; tests drive it by hand.
@@ -40,7 +42,8 @@ private:
 };
 
 // One attempt at a quiz: answers, countdown, bookmarks and the one submission that scores,
-// stores and hands the result on.
+// stores and hands the result on. While it runs, where it stands is kept in the running-attempt
+// store, so that a lost window or process does not lose it.
 class QuizSessionModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -62,16 +65,25 @@ class QuizSessionModel : public QObject {
     Q_PROPERTY(QString submitPrompt READ submitPrompt NOTIFY submitPromptChanged)
 
 public:
-    QuizSessionModel(QuizConfig config, UserProgressProvider& progress, JeeRepository& content, const Clock& clock,
-        std::unique_ptr<QuizTicker> ticker, QObject* parent = nullptr);
+    // Seconds of countdown between two saves of the attempt; every answer, move and bookmark
+    // saves at once.
+    static constexpr int saveEverySeconds = 5;
+
+    QuizSessionModel(RunningAttempt attempt, UserProgressProvider& progress, JeeRepository& content, const Clock& clock,
+        std::unique_ptr<QuizTicker> ticker, std::shared_ptr<RunningAttemptStore> store, QObject* parent = nullptr);
     ~QuizSessionModel() override;
 
-    // The app's wiring: the progress holder, the content repository, the system clock and a
-    // one-second timer. QML owns the result.
+    // The app's wiring: the progress holder, the content repository, the system clock, a
+    // one-second timer and the signed-in student's running-attempt store (none while nobody is
+    // signed in: then nothing is kept). QML owns the result.
     static QuizSessionModel* open(QuizConfig config);
+    // Carries on an attempt kept from an earlier run.
+    static QuizSessionModel* open(RunningAttempt attempt);
 
     const QuizConfig& config() const { return m_config; }
     const QuizFigures::Answers& answers() const { return m_answers; }
+    // Where the attempt stands, as the store keeps it.
+    RunningAttempt snapshot() const;
     InterstitialAdService& adService() { return m_ads; }
 
     QString title() const { return m_config.title; }
@@ -90,10 +102,14 @@ public:
     bool isLast() const { return m_currentIndex == questionCount() - 1; }
     QString submitPrompt() const;
 
-    // Page start: the countdown begins and, when asked for, the ad preloads.
+    // Page start: the countdown begins, the attempt is kept and holds the window open, and, when
+    // asked for, the ad preloads.
     Q_INVOKABLE void start();
-    // The page is gone: the countdown stops and a running submission stores nothing.
+    // The page is gone: the countdown stops, a running submission stores nothing, and an attempt
+    // that was neither left nor submitted stays kept for the next run.
     Q_INVOKABLE void close();
+    // The student gives the attempt up: nothing of it stays kept.
+    Q_INVOKABLE void leave();
     Q_INVOKABLE void choose(int option);
     Q_INVOKABLE void clearResponse();
     Q_INVOKABLE void goTo(int index);
@@ -135,18 +151,24 @@ signals:
 private:
     void setCurrentAnswer(std::optional<int> answer);
     void followBookmarks();
+    void save();
 
     QuizConfig m_config;
     UserProgressProvider& m_progress;
     JeeRepository& m_content;
     const Clock& m_clock;
     std::unique_ptr<QuizTicker> m_ticker;
+    std::shared_ptr<RunningAttemptStore> m_store;
     InterstitialAdService m_ads;
     QuizFigures::Answers m_answers;
     QuizPaletteModel m_palette;
+    QMap<QString, bool> m_bookmarkChanges;
     qint64 m_remainingSeconds = 0;
     int m_currentIndex = 0;
+    int m_ticksSinceSave = 0;
+    bool m_started = false;
     bool m_submitted = false;
+    bool m_left = false;
     bool m_closed = false;
     QuizResultModel::Ending m_ending = QuizResultModel::Ending::Submitted;
 };

@@ -146,12 +146,26 @@ private slots:
                     QTest::addRow("%s%s on %s", qPrintable(mode), textName, groundName) << text << ground << Contrast::text;
             QTest::addRow("%sunselectedTab on surface", qPrintable(mode))
                 << theme.unselectedTab << theme.surface << Contrast::text;
+            // The account forms' own ground, fields and button.
+            const QColor field = Contrast::over(theme.signInFieldFill, theme.signInGroundBottom);
+            for (const auto& [name, ground] : QList<QPair<const char*, QColor>> { { "signInGroundTop", theme.signInGroundTop },
+                     { "signInGroundBottom", theme.signInGroundBottom }, { "signInFieldFill", field } }) {
+                QTest::addRow("%stext on %s", qPrintable(mode), name) << theme.text << ground << Contrast::text;
+                QTest::addRow("%sformAccent on %s", qPrintable(mode), name) << theme.formAccent << ground << Contrast::text;
+            }
+            QTest::addRow("%sformButtonText on formButton", qPrintable(mode))
+                << theme.formButtonText << theme.formButton << Contrast::text;
             // A palette colour shown as text or an icon goes through the theme's tone first.
             const QList<QPair<const char*, QColor>> palette { { "navy", AppTheme::navy() },
                 { "deepNavy", AppTheme::deepNavy() }, { "red", AppTheme::red() }, { "grey", AppTheme::grey() },
                 { "darkGreen", AppTheme::darkGreen() }, { "green", AppTheme::green() },
                 { "orange", AppTheme::orange() }, { "amber", AppTheme::amber() }, { "gold", AppTheme::gold() } };
             if (dark) {
+                // In the light theme the error red is the brand's own.
+                for (const auto& [groundName, ground] : grounds)
+                    QTest::addRow("dark errorText on %s", groundName) << theme.errorText << ground << Contrast::text;
+                QTest::addRow("dark errorBoxText on errorBoxBackground")
+                    << theme.errorBoxText << theme.errorBoxBackground << Contrast::text;
                 for (const auto& [name, colour] : palette)
                     for (const auto& [groundName, ground] : grounds)
                         QTest::addRow("dark tone(%s) on %s", name, groundName)

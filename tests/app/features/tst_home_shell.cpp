@@ -1,11 +1,15 @@
 #include "app_settings.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
+#include "core/navigation/close_guard.h"
 #include "core/providers/auth_provider.h"
+#include "core/providers/user_progress_provider.h"
 #include "core/services/update_checker.h"
 #include "core/utils/clock.h"
 #include "data/datasources/local/preferences_store.h"
 #include "data/services/auth_api_client.h"
+#include "features/quizengine/quiz_session_model.h"
+#include "features/quizengine/running_attempt_store.h"
 #include "memory_secret_store.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
@@ -14,6 +18,7 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace TestSupport;
@@ -48,6 +53,36 @@ class HomeShellTest : public QObject {
     {
         m_view->resize(width, 720);
         QTRY_COMPARE(m_shell->width(), qreal(width));
+    }
+
+    QString attemptFile() const { return RunningAttemptStore::standard()->filePath(); }
+
+    // A shell shown anew, over what a test has put on disk.
+    void showShellAgain()
+    {
+        m_view.reset();
+        init();
+    }
+
+    // Two questions, the second one current and answered, nine minutes left of ten.
+    static QByteArray unfinishedTest()
+    {
+        Question q;
+        q.subjectId = QStringLiteral("physics");
+        q.chapterId = QStringLiteral("physics-ch");
+        q.text = QStringLiteral("Which?");
+        q.options = { "w", "x", "y" };
+        q.correctIndex = 1;
+        Question first = q;
+        first.id = QStringLiteral("q1");
+        Question second = q;
+        second.id = QStringLiteral("q2");
+        RunningAttempt attempt = RunningAttempt::begin(
+            { QStringLiteral("mock-1"), QStringLiteral("Mock Test 1"), { first, second }, 600, false });
+        attempt.answers[1] = 1;
+        attempt.currentIndex = 1;
+        attempt.remainingSeconds = 540;
+        return QByteArray::fromStdString(attempt.toJson().dump());
     }
 
 private slots:
@@ -206,6 +241,90 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->property("font").value<QFont>().capitalization(), QFont::MixedCase);
         }
+    }
+
+    void anUnfinishedTestIsOfferedAndResumedWhereItStood()
+    {
+        writeAll(attemptFile(), unfinishedTest());
+        showShellAgain();
+        QObject* dialog = find<QObject>(m_shell, "resumeDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Resume your test?"));
+        QCOMPARE(find<QObject>(dialog, "resumeDialogText")->property("text").toString(),
+            QStringLiteral("Mock Test 1\nAnswered 1 of 2 questions, 09:00 left."));
+
+        click(find<QObject>(dialog, "resumeButton"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
+        auto* session = top()->property("session").value<QuizSessionModel*>();
+        QCOMPARE(session->currentIndex(), 1);
+        QCOMPARE(session->currentAnswer(), 1);
+        QCOMPARE(session->answeredCount(), 1);
+        QVERIFY(session->remainingSeconds() <= 540 && session->remainingSeconds() > 530);
+
+        // Left, it leaves nothing to offer.
+        session->leave();
+        RunningAttemptStore::standard()->waitForWrites();
+        QVERIFY(!QFile::exists(attemptFile()));
+    }
+
+    void anUnfinishedTestSubmittedAsItStandsShowsItsResult()
+    {
+        const int before = UserProgressProvider::instance()->testResultCount();
+        writeAll(attemptFile(), unfinishedTest());
+        showShellAgain();
+        QObject* dialog = find<QObject>(m_shell, "resumeDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(find<QObject>(dialog, "submitAsItStandsButton"));
+        QTRY_COMPARE(top()->objectName(), QStringLiteral("resultScreen"));
+        QCOMPARE(depth(), 2);
+        QCOMPARE(UserProgressProvider::instance()->testResultCount(), before + 1);
+        QCOMPARE(UserProgressProvider::instance()->testResults().front().timeTakenSeconds, qint64(60));
+        RunningAttemptStore::standard()->waitForWrites();
+        QVERIFY(!QFile::exists(attemptFile()));
+    }
+
+    void anUnreadableUnfinishedTestIsSetAsideAndTheShellStarts()
+    {
+        writeAll(attemptFile(), "{\"version\": 1, \"testId\"");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not valid JSON.*set aside as")));
+        showShellAgain();
+        QTRY_VERIFY(QFile::exists(attemptFile() + QStringLiteral(".unreadable")));
+        QVERIFY(!QFile::exists(attemptFile()));
+        QTest::qWait(50);
+        QVERIFY(!find<QObject>(m_shell, "resumeDialog")->property("visible").toBool());
+        QCOMPARE(top(), m_shell);
+    }
+
+    // The forms of the Profile tab hold the window open while they have typed input.
+    void profileFormsWithInputHoldTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("change password") << "changePasswordButton"
+                                         << "changePasswordDialog"
+                                         << "currentPasswordFieldInput";
+        QTest::newRow("edit name") << "editNameButton"
+                                   << "editNameDialog"
+                                   << "nameField";
+    }
+    void profileFormsWithInputHoldTheWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        setWidth(1280);
+        m_shell->setProperty("selectedTab", 4);
+        QQuickItem* profile = find(m_shell, "profileTab");
+        click(find<QObject>(profile, button));
+        QObject* form = find<QObject>(profile, dialog);
+        QTRY_VERIFY(form->property("opened").toBool());
+        QCOMPARE(CloseGuard::instance()->strongestReason(), CloseGuard::Nothing);
+        QObject* input = find<QObject>(form, field);
+        input->setProperty("text", input->property("text").toString() + QStringLiteral("x"));
+        QCOMPARE(CloseGuard::instance()->strongestReason(), CloseGuard::TypedInput);
+        QMetaObject::invokeMethod(form, "close");
+        QTRY_COMPARE(CloseGuard::instance()->strongestReason(), CloseGuard::Nothing);
     }
 
     void signingOutLeavesOnlyTheSignInPage()

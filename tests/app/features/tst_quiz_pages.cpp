@@ -7,6 +7,8 @@
 #include "core/theme/app_theme.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
+#include "features/quizengine/running_attempt_store.h"
+#include "manual_ticker.h"
 #include "scene_search.h"
 #include "settable_clock.h"
 #include "student_session.h"
@@ -23,13 +25,6 @@
 using namespace TestSupport;
 
 namespace {
-
-class ManualTicker final : public QuizTicker {
-public:
-    void start() override { }
-    void stop() override { }
-    void fire() { emit ticked(); }
-};
 
 const QByteArray harness = R"(
 import QtQuick
@@ -88,8 +83,8 @@ class QuizPagesTest : public QObject {
             duration, false };
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
-        auto* session = new QuizSessionModel(
-            config, *UserProgressProvider::instance(), ServiceLocator::jeeRepository(), m_clock, std::move(ticker));
+        auto* session = new QuizSessionModel(RunningAttempt::begin(config), *UserProgressProvider::instance(),
+            ServiceLocator::jeeRepository(), m_clock, std::move(ticker), RunningAttemptStore::standard());
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
         Navigation::instance()->push(Navigation::Quiz, { { QStringLiteral("session"), QVariant::fromValue(session) } });
         return session;
@@ -367,12 +362,17 @@ private slots:
         QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
         QQuickItem* quiz = top();
         session->choose(0);
+        const auto kept = RunningAttemptStore::standard();
+        kept->waitForWrites();
+        QVERIFY(QFile::exists(kept->filePath()));
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(find(quiz, "leaveDialog")->property("visible").toBool());
         click(find(quiz, "leaveButton"));
         QTRY_COMPARE(depth(), 1);
         QTest::qWait(50);
         QCOMPARE(UserProgressProvider::instance()->testResultCount(), before);
+        kept->waitForWrites();
+        QVERIFY(!QFile::exists(kept->filePath()));
     }
 };
 

@@ -6,6 +6,8 @@
 #include "delayed_jee_repository.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
+#include "features/quizengine/running_attempt_store.h"
+#include "manual_ticker.h"
 #include "settable_clock.h"
 #include "test_support.h"
 
@@ -16,14 +18,6 @@
 using namespace TestSupport;
 
 namespace {
-
-class ManualTicker final : public QuizTicker {
-public:
-    bool running = false;
-    void start() override { running = true; }
-    void stop() override { running = false; }
-    void fire() { emit ticked(); }
-};
 
 Question question(const QString& id, const QString& subjectId, double marks = 4.0, double negativeMarks = 1.0)
 {
@@ -56,6 +50,10 @@ class QuizSessionTest : public QObject {
     ManualTicker* m_ticker = nullptr;
 
     QString preferencesFile() const { return m_dir.path() + QStringLiteral("/prefs.json"); }
+    std::shared_ptr<RunningAttemptStore> attemptStore() const
+    {
+        return RunningAttemptStore::forFile(m_dir.path() + QStringLiteral("/running_attempt.json"));
+    }
 
     std::unique_ptr<QuizSessionModel> session(std::vector<Question> questions, qint64 duration = 600,
         const QString& testId = QStringLiteral("practice-phy-kin"), JeeRepository* content = nullptr)
@@ -63,8 +61,8 @@ class QuizSessionTest : public QObject {
         QuizConfig config { testId, QStringLiteral("Kinematics Practice"), std::move(questions), duration, false };
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
-        auto model = std::make_unique<QuizSessionModel>(
-            std::move(config), *m_progress, content ? *content : *m_content, m_clock, std::move(ticker));
+        auto model = std::make_unique<QuizSessionModel>(RunningAttempt::begin(std::move(config)), *m_progress,
+            content ? *content : *m_content, m_clock, std::move(ticker), attemptStore());
         model->start();
         return model;
     }
@@ -495,7 +493,8 @@ private slots:
     void adsAreAskedOnlyWhenWanted()
     {
         QuizConfig config { "mock-1", "Mock", { question("a", "physics") }, 60, true };
-        QuizSessionModel model(config, *m_progress, *m_content, m_clock, std::make_unique<ManualTicker>());
+        QuizSessionModel model(RunningAttempt::begin(config), *m_progress, *m_content, m_clock,
+            std::make_unique<ManualTicker>(), attemptStore());
         model.start();
         QCOMPARE(model.adService().preloadCalls(), 1);
         auto result = submitAndWait(model);

@@ -3,11 +3,9 @@
 #include "data/log_categories.h"
 
 #include <QCoroFuture>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <nlohmann/json.hpp>
 
@@ -64,8 +62,8 @@ Json toJson(const QVariant& value)
 
 PreferencesStore::PreferencesStore(QString filePath)
     : m_filePath(std::move(filePath))
+    , m_writer(m_filePath)
 {
-    m_writer.setMaxThreadCount(1);
 }
 
 PreferencesStore::~PreferencesStore()
@@ -227,80 +225,25 @@ void PreferencesStore::setValue(const QString& key, const QVariant& value)
 void PreferencesStore::changed()
 {
     // The snapshot shares its data with m_values; only the writer thread serialises it.
-    QMutexLocker lock(&m_pendingMutex);
-    m_pending = m_values;
-    if (!m_writerRunning) {
-        m_writerRunning = true;
-        m_writer.start([this] { drainWrites(); });
-    }
-}
-
-void PreferencesStore::drainWrites()
-{
-    for (;;) {
-        Values values;
-        {
-            QMutexLocker lock(&m_pendingMutex);
-            if (!m_pending) {
-                m_writerRunning = false;
-                for (const auto& waiter : m_flushWaiters) {
-                    waiter->addResult(m_saveError);
-                    waiter->finish();
-                }
-                m_flushWaiters.clear();
-                return;
-            }
-            values = std::move(*m_pending);
-            m_pending.reset();
-        }
-        const QString error = writeFile(m_filePath, values);
-        QMutexLocker lock(&m_pendingMutex);
-        m_saveError = error;
-    }
+    m_writer.write([values = m_values] { return serialise(values); });
 }
 
 QCoro::Task<void> PreferencesStore::flush()
 {
-    std::optional<QFuture<QString>> saved;
-    QString error;
-    {
-        QMutexLocker lock(&m_pendingMutex);
-        if (m_writerRunning) {
-            auto waiter = std::make_shared<QPromise<QString>>();
-            waiter->start();
-            saved = waiter->future();
-            m_flushWaiters.push_back(std::move(waiter));
-        } else {
-            error = m_saveError;
-        }
-    }
-    if (saved) {
-        const QFuture<QString> saving = *saved;
-        error = co_await saving;
-    }
+    const QString error = co_await m_writer.flush();
     if (!error.isEmpty())
         throw PreferencesError(error);
 }
 
-QString PreferencesStore::writeFile(const QString& filePath, const Values& values)
+QByteArray PreferencesStore::serialise(const Values& values)
 {
     Json document = Json::object();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         document[it.key().toStdString()] = toJson(it.value());
-    const std::string bytes = document.dump();
-
-    // A failed save is not reported: the in-memory value stays for the rest of the run.
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QSaveFile file(filePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), static_cast<qint64>(bytes.size())) >= 0
-        && file.commit())
-        return {};
-    const QString error = QStringLiteral("Could not save the preferences file %1: %2").arg(filePath, file.errorString());
-    qCWarning(lcStore, "%s", qPrintable(error));
-    return error;
+    return QByteArray::fromStdString(document.dump());
 }
 
 void PreferencesStore::waitForWrites()
 {
-    m_writer.waitForDone();
+    m_writer.waitForWrites();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "data/datasources/local/latest_snapshot_writer.h"
+
 #include <QCoroTask>
 #include <QFuture>
 #include <QMap>
-#include <QMutex>
-#include <QPromise>
 #include <QStringList>
-#include <QThreadPool>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -77,24 +76,16 @@ private:
     };
 
     static LoadResult readFile(const QString& filePath);
-    // The reason the save failed, or empty.
-    static QString writeFile(const QString& filePath, const Values& values);
+    static QByteArray serialise(const Values& values);
     void ensureOpen() const;
     void changed();
-    void drainWrites();
 
     const QString m_filePath;
     State m_state = State::Closed;
     QString m_error;
     QFuture<LoadResult> m_loading;
     Values m_values;
-
-    QThreadPool m_writer;
-    QMutex m_pendingMutex;
-    std::optional<Values> m_pending;
-    bool m_writerRunning = false;
-    QString m_saveError; // of the last save
-    std::vector<std::shared_ptr<QPromise<QString>>> m_flushWaiters;
+    LatestSnapshotWriter m_writer;
 };
 
 Q_DECLARE_METATYPE(PreferencesStore::RawJson)

@@ -32,6 +32,11 @@ Dialog {
     }
     onOpened: currentField.input.forceActiveFocus()
 
+    UnsavedInput {
+        active: dialog.visible
+        values: [currentField.text, newField.text, confirmField.text]
+    }
+
     ChangePasswordModel {
         id: change
         objectName: "changePasswordModel"

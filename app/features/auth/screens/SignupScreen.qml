@@ -17,6 +17,11 @@ CenteredFormPage {
         }
     }
 
+    UnsavedInput {
+        active: true
+        values: [model.name, model.email, model.password, model.confirmation]
+    }
+
     header: PageTopBar {
         title: qsTr("Create Account")
         showBack: true

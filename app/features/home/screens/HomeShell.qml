@@ -168,13 +168,44 @@ Page {
 
     UpdateDialog { id: updateDialog }
 
-    // One update check per shell, once the shell has been drawn.
+    // A test left unfinished by an earlier run is offered once the shell has been drawn.
+    RunningAttemptOffer {
+        id: unfinishedTest
+        onOfferedChanged: if (unfinishedTest.offered) resumeDialog.open()
+        onQuizReady: (session) => {
+            if (shell.StackView.status === StackView.Active)
+                Navigation.push(Navigation.Quiz, { session: session })
+        }
+        onResultReady: (result) => {
+            if (shell.StackView.status === StackView.Active)
+                Navigation.push(Navigation.Result, { result: result })
+        }
+    }
+
+    ConfirmDialog {
+        id: resumeDialog
+        objectName: "resumeDialog"
+        // The student chooses one of the two ways; nothing else closes it.
+        closePolicy: Popup.NoAutoClose
+        title: qsTr("Resume your test?")
+        message: unfinishedTest.message
+        messageName: "resumeDialogText"
+        keepText: qsTr("Submit as it stands")
+        keepName: "submitAsItStandsButton"
+        confirmText: qsTr("Resume")
+        confirmName: "resumeButton"
+        onKept: unfinishedTest.runSubmit()
+        onConfirmed: unfinishedTest.resume()
+    }
+
+    // One update check and one look for an unfinished test per shell, once the shell has been drawn.
     Connections {
         id: firstFrame
         target: shell.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
             updateDialog.checkForUpdate()
+            unfinishedTest.runCheck()
         }
     }
 }

@@ -27,6 +27,12 @@ Dialog {
     Overlay.modal: Rectangle { color: AppTheme.scrim }
 
     onAboutToShow: nameField.text = dialog.currentName
+
+    UnsavedInput {
+        active: dialog.visible
+        values: [nameField.text]
+        baseline: [dialog.currentName]
+    }
     onOpened: nameField.forceActiveFocus()
 
     TextField {

@@ -52,7 +52,21 @@ Page {
             page.closePopups()
             page.showPendingResult()
         }
-        function onLeaveRequested() { leaveDialog.open() }
+        function onLeaveRequested() {
+            leaveDialog.closingWindow = false
+            leaveDialog.open()
+        }
+    }
+
+    // Closing the window asks the same question as going back.
+    Connections {
+        target: CloseGuard
+        function onQuestionAsked(reason) {
+            if (reason !== CloseGuard.RunningTest || !page.shown())
+                return
+            leaveDialog.closingWindow = true
+            leaveDialog.open()
+        }
     }
 
     Keys.onPressed: (event) => { event.accepted = page.session.handleKey(event.key) }
@@ -91,7 +105,7 @@ Page {
         onClosed: page.popupClosed()
     }
 
-    QuizConfirmDialog {
+    ConfirmDialog {
         id: submitDialog
         objectName: "submitDialog"
         title: qsTr("Submit test?")
@@ -105,9 +119,10 @@ Page {
         onConfirmed: page.session.runSubmit()
     }
 
-    QuizConfirmDialog {
+    ConfirmDialog {
         id: leaveDialog
         objectName: "leaveDialog"
+        property bool closingWindow: false
         title: qsTr("Leave test?")
         message: qsTr("Your progress on this attempt will be lost.")
         keepText: qsTr("Stay")
@@ -116,8 +131,14 @@ Page {
         confirmName: "leaveButton"
         onClosed: page.popupClosed()
         onConfirmed: {
-            if (page.session.canLeave() && page.shown())
+            if (!page.session.canLeave())
+                return
+            if (leaveDialog.closingWindow) {
+                CloseGuard.confirmClose()
+            } else if (page.shown()) {
+                page.session.leave()
                 Navigation.back()
+            }
         }
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Veltrasa
 
-// A question over the quiz with a way back and a way on; confirmed() when the way on is taken.
+// A question with a way back and a way on: kept() or confirmed() after it closes by one of them.
 Dialog {
     id: dialog
 
@@ -14,6 +14,7 @@ Dialog {
     property string confirmText
     property string confirmName
 
+    signal kept()
     signal confirmed()
 
     modal: true
@@ -39,7 +40,10 @@ Dialog {
             text: dialog.keepText
             flat: true
             Accessible.name: dialog.keepText
-            onClicked: dialog.close()
+            onClicked: {
+                dialog.close()
+                dialog.kept()
+            }
         }
         Button {
             objectName: dialog.confirmName
