@@ -18,7 +18,6 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace TestSupport;
@@ -286,7 +285,7 @@ private slots:
     void anUnreadableUnfinishedTestIsSetAsideAndTheShellStarts()
     {
         writeAll(attemptFile(), "{\"version\": 1, \"testId\"");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not valid JSON.*set aside as")));
+        // The log line it gives is checked with the store.
         showShellAgain();
         QTRY_VERIFY(QFile::exists(attemptFile() + QStringLiteral(".unreadable")));
         QVERIFY(!QFile::exists(attemptFile()));
