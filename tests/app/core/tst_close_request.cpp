@@ -6,6 +6,7 @@
 #include "features/quizengine/quiz_session_model.h"
 #include "features/quizengine/running_attempt_store.h"
 #include "root_scene.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ class CloseRequestTest : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<RootScene> m_scene;
+    std::optional<StudentSession> m_student;
 
     QObject* rootDialog(const QString& name) const { return findInScene<QObject>(m_scene->view()->rootObject(), name); }
 
@@ -56,9 +58,15 @@ private slots:
         QGuiApplication::setQuitOnLastWindowClosed(false);
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), m_dir.path() + QStringLiteral("/prefs.json") });
+        m_student.emplace(m_dir.path() + QStringLiteral("/prefs.json"));
     }
 
-    void cleanup() { m_scene.reset(); }
+    void cleanup()
+    {
+        m_scene.reset();
+        if (AuthProvider::instance()->isSignedIn())
+            m_student->signOut();
+    }
 
     void theStrongestReasonDecides_data()
     {
@@ -144,6 +152,7 @@ private slots:
     void aRunningTestAsksBeforeTheWindowCloses()
     {
         showAtSignIn();
+        m_student->signIn(); // a running test is kept in the student's own folder
         Navigation::instance()->push(Navigation::Quiz,
             { { QStringLiteral("session"), QVariant::fromValue(QuizSessionModel::open(oneQuestionTest())) } });
         QTRY_COMPARE(m_scene->topName(), QStringLiteral("quizScreen"));

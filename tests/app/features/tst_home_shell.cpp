@@ -7,12 +7,11 @@
 #include "core/services/update_checker.h"
 #include "core/utils/clock.h"
 #include "data/datasources/local/preferences_store.h"
-#include "data/services/auth_api_client.h"
 #include "features/quizengine/quiz_session_model.h"
 #include "features/quizengine/running_attempt_store.h"
-#include "memory_secret_store.h"
 #include "page_stack_host.h"
 #include "scene_search.h"
+#include "student_session.h"
 #include "test_support.h"
 
 #include <QFont>
@@ -27,6 +26,7 @@ class HomeShellTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<StudentSession> m_student;
     std::unique_ptr<QQuickView> m_view;
     QQuickItem* m_shell = nullptr;
     QQuickItem* m_stack = nullptr;
@@ -55,6 +55,12 @@ class HomeShellTest : public QObject {
     }
 
     QString attemptFile() const { return RunningAttemptStore::standard()->filePath(); }
+    // What an earlier run left in the student's folder.
+    void keepAttempt(const QByteArray& bytes)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(attemptFile()).absolutePath()));
+        writeAll(attemptFile(), bytes);
+    }
 
     // A shell shown anew, over what a test has put on disk.
     void showShellAgain()
@@ -90,10 +96,9 @@ private slots:
         copyFixtureAssets(m_dir.path());
         AppStartup::initialisePlatform();
         ServiceLocator::init({ m_dir.path(), preferencesFile() });
-        // Nothing is stored, so the restore never reaches the (closed) loopback port.
-        AuthProvider::setInstance(
-            new AuthProvider(std::make_unique<AuthApiClient>(QStringLiteral("http://127.0.0.1:9")),
-                PreferencesStore::forFile(preferencesFile()), std::make_shared<MemorySecretStore>(), qApp));
+        // A signed-in student: a running test is kept in the student's own folder.
+        m_student.emplace(preferencesFile());
+        m_student->signIn();
         // Each shell checks for an update once; the closed port refuses it at once.
         UpdateChecker::setStandard(std::make_unique<UpdateChecker>(
             QStringLiteral("http://127.0.0.1:9"), Clock::system(), QString::fromUtf8(AppSettings::productVersion)));
@@ -219,7 +224,7 @@ private slots:
         QQuickItem* sidebar = find(m_shell, "permanentSidebar");
         QTRY_VERIFY(find(sidebar, "sidebarSection_REVISE"));
         QVERIFY(!find(sidebar, "sidebarSection_ADMIN"));
-        QCOMPARE(find(sidebar, "sidebarEmail")->property("text").toString(), QString());
+        QCOMPARE(find(sidebar, "sidebarEmail")->property("text").toString(), QLatin1String(StudentSession::email));
         QCOMPARE(find(sidebar, "sidebarInitials")->property("text").toString(), QStringLiteral("A")); // "Aspirant"
         sidebar->setProperty("isAdmin", true);
         QMetaObject::invokeMethod(find(sidebar, "sidebarEntries"), "positionViewAtEnd");
@@ -244,7 +249,7 @@ private slots:
 
     void anUnfinishedTestIsOfferedAndResumedWhereItStood()
     {
-        writeAll(attemptFile(), unfinishedTest());
+        keepAttempt(unfinishedTest());
         showShellAgain();
         QObject* dialog = find<QObject>(m_shell, "resumeDialog");
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -269,7 +274,7 @@ private slots:
     void anUnfinishedTestSubmittedAsItStandsShowsItsResult()
     {
         const int before = UserProgressProvider::instance()->testResultCount();
-        writeAll(attemptFile(), unfinishedTest());
+        keepAttempt(unfinishedTest());
         showShellAgain();
         QObject* dialog = find<QObject>(m_shell, "resumeDialog");
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -284,7 +289,7 @@ private slots:
 
     void anUnreadableUnfinishedTestIsSetAsideAndTheShellStarts()
     {
-        writeAll(attemptFile(), "{\"version\": 1, \"testId\"");
+        keepAttempt("{\"version\": 1, \"testId\"");
         // The log line it gives is checked with the store.
         showShellAgain();
         QTRY_VERIFY(QFile::exists(attemptFile() + QStringLiteral(".unreadable")));
