@@ -19,8 +19,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toStdString());
     HostWindow window;
-    if (!module.entryPoint()(&window)) {
+    if (!module.entryPoint()(&window, arguments)) {
         std::fprintf(stderr, "Failed to create view controller.\n");
         return 1;
     }
