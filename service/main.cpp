@@ -6,6 +6,7 @@
 #include "service_settings.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 
 #include <csignal>
 #include <iostream>
@@ -79,7 +80,8 @@ int main(int argc, char* argv[])
     umask(077);
     QCoreApplication application(argc, argv);
     const CommandLine commandLine
-        = parseCommandLine(application.arguments().mid(1), QCoreApplication::applicationDirPath());
+        = parseCommandLine(application.arguments().mid(1), QCoreApplication::applicationDirPath(),
+            QProcessEnvironment::systemEnvironment());
     switch (commandLine.command) {
     case Command::Help:
         std::cout << helpText().toStdString();

@@ -49,6 +49,13 @@ namespace {
         return nullptr;
     }
 
+    // --data-dir → KALVORAN_SERVICE_DATA_DIR
+    QString environmentName(const OptionInfo& option)
+    {
+        return QStringLiteral("KALVORAN_SERVICE_")
+            + QString::fromLatin1(option.name).toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
+    }
+
     CommandLine invalid(const QString& message)
     {
         CommandLine result;
@@ -95,11 +102,16 @@ QString helpText()
             = QStringLiteral("  --%1 %2").arg(QLatin1String(option.name), QString::fromLatin1(option.valueName).toUpper());
         text += left.leftJustified(24) + QLatin1Char(' ') + QLatin1String(option.description) + QLatin1Char('\n');
     }
-    text += QStringLiteral("  --help                 show this text\n");
+    text += QStringLiteral("  --help                 show this text\n"
+                           "\n"
+                           "Every option but those of create-admin's account may instead be set in the environment,\n"
+                           "as KALVORAN_SERVICE_ and the option's name in capitals with _ for -\n"
+                           "(KALVORAN_SERVICE_DATA_DIR); the command line wins.\n");
     return text;
 }
 
-CommandLine parseCommandLine(const QStringList& arguments, const QString& executableDir)
+CommandLine parseCommandLine(
+    const QStringList& arguments, const QString& executableDir, const QProcessEnvironment& environment)
 {
     CommandLine result;
     std::map<QString, QString> values;
@@ -135,6 +147,17 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& execut
         if (values.count(name))
             return invalid(QStringLiteral("--%1 is given twice").arg(name));
         values[name] = value;
+    }
+
+    for (const OptionInfo& option : options) {
+        // The account that create-admin makes is named on its command line only.
+        if (option.applies == Applies::CreateAdmin)
+            continue;
+        const bool applies = option.applies == Applies::Both || result.command != Command::CreateAdmin;
+        const QString name = QLatin1String(option.name);
+        const QString value = environment.value(environmentName(option));
+        if (applies && !values.count(name) && !value.isEmpty())
+            values[name] = value;
     }
 
     for (const auto& [name, value] : values) {

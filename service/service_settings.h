@@ -2,6 +2,7 @@
 
 #include "secrets.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -40,8 +41,11 @@ struct CommandLine {
     QString error; // set for Command::Invalid
 };
 
-// `arguments` without the program name. Defaults are filled in from `executableDir`.
-CommandLine parseCommandLine(const QStringList& arguments, const QString& executableDir);
+// `arguments` without the program name. An option that the command line leaves out may come from
+// `environment` as KALVORAN_SERVICE_<OPTION> (a service manager's environment file); empty values
+// count as unset. Remaining defaults are filled in from `executableDir`.
+CommandLine parseCommandLine(const QStringList& arguments, const QString& executableDir,
+    const QProcessEnvironment& environment = QProcessEnvironment());
 
 QString helpText();
 

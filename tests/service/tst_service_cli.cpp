@@ -62,6 +62,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void defaultsFollowTheDataFolder();
+    void environmentFillsWhatTheCommandLineLeavesOut_data();
+    void environmentFillsWhatTheCommandLineLeavesOut();
     void helpListsEveryOption();
     void servesUntilTerminated();
     void createAdminReadsPasswordFromInput();
@@ -158,6 +160,60 @@ void TestServiceCli::defaultsFollowTheDataFolder()
     QCOMPARE(parsed.settings.versionFile, QStringLiteral("/srv/files/version.json"));
 }
 
+void TestServiceCli::environmentFillsWhatTheCommandLineLeavesOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<QString>("error");
+
+    const int serve = int(Command::Serve);
+    const QStringList account { "create-admin", "--email", "a@b.co", "--name", "A" };
+    QTest::newRow("from the environment")
+        << QStringList {} << QStringList { "KALVORAN_SERVICE_PORT=9000", "KALVORAN_SERVICE_DATA_DIR=/var/lib/ks" }
+        << serve << 9000 << "/var/lib/ks" << QString();
+    QTest::newRow("the command line wins") << QStringList { "--port", "9100" }
+                                           << QStringList { "KALVORAN_SERVICE_PORT=9000" } << serve << 9100
+                                           << QString() << QString();
+    QTest::newRow("empty counts as unset") << QStringList {}
+                                           << QStringList { "KALVORAN_SERVICE_PORT=", "KALVORAN_SERVICE_DATABASE=" }
+                                           << serve << 8787 << QString() << QString();
+    QTest::newRow("checked like the option")
+        << QStringList {} << QStringList { "KALVORAN_SERVICE_PORT=http" } << int(Command::Invalid) << 0 << QString()
+        << "--port must be a number from 0 to 65535";
+    // A service's settings file names its port; create-admin beside it must still run.
+    QTest::newRow("serving settings skipped by create-admin")
+        << account << QStringList { "KALVORAN_SERVICE_PORT=9000", "KALVORAN_SERVICE_DATA_DIR=/var/lib/ks" }
+        << int(Command::CreateAdmin) << 0 << "/var/lib/ks" << QString();
+    QTest::newRow("no account from the environment")
+        << QStringList { "create-admin", "--name", "A" } << QStringList { "KALVORAN_SERVICE_EMAIL=a@b.co" }
+        << int(Command::Invalid) << 0 << QString() << "create-admin needs --email and --name";
+}
+
+void TestServiceCli::environmentFillsWhatTheCommandLineLeavesOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, command);
+    QFETCH(int, port);
+    QFETCH(QString, dataDir);
+    QFETCH(QString, error);
+
+    QProcessEnvironment variables;
+    for (const QString& assignment : environment)
+        variables.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+    const kalvoran::CommandLine parsed
+        = kalvoran::parseCommandLine(arguments, QStringLiteral("/opt/veltrasa"), variables);
+    QCOMPARE(int(parsed.command), command);
+    QCOMPARE(parsed.error, error);
+    if (parsed.command == Command::Serve)
+        QCOMPARE(parsed.settings.port, port);
+    if (!dataDir.isEmpty())
+        QCOMPARE(parsed.settings.dataDir, dataDir);
+}
+
 void TestServiceCli::helpListsEveryOption()
 {
     QProcess process;
@@ -166,7 +222,8 @@ void TestServiceCli::helpListsEveryOption()
     QCOMPARE(process.exitCode(), 0);
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
     for (const char* option : { "--host", "--port", "--data-dir", "--database", "--downloads-dir", "--version-file",
-             "--assets-dir", "--tls-cert", "--tls-key", "--email", "--name", "--role", "--help", "create-admin" })
+             "--assets-dir", "--tls-cert", "--tls-key", "--email", "--name", "--role", "--help", "create-admin",
+             "KALVORAN_SERVICE_DATA_DIR" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
 
     process.start(program, { "--no-such-option", "x" });
