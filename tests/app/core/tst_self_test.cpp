@@ -1,4 +1,5 @@
 #include "core/navigation/navigation.h"
+#include "core/selftest/message_verdict.h"
 #include "core/selftest/message_watch.h"
 #include "core/selftest/page_tour.h"
 #include "core/selftest/scene_checks.h"
@@ -90,6 +91,31 @@ private slots:
         QCOMPARE(PageTour::label(*quiz), QStringLiteral("Quiz"));
     }
 
+    void messagesAreJudged_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("QML warning") << int(QtWarningMsg) << "qrc:/Veltrasa/Page.qml:3: TypeError: x is null" << true;
+        QTest::newRow("critical") << int(QtCriticalMsg) << "Storing the result failed" << true;
+        QTest::newRow("refused service call")
+            << int(QtInfoMsg) << "The stored session was not refreshed: Service unavailable" << false;
+        QTest::newRow("debug line") << int(QtDebugMsg) << "Cannot open: anything" << false;
+        QTest::newRow("platform without window opacity")
+            << int(QtWarningMsg) << "This plugin does not support setting window opacity" << false;
+        QTest::newRow("platform without raise()") << int(QtWarningMsg) << "This plugin does not support raise()" << false;
+        QTest::newRow("platform without application fonts")
+            << int(QtWarningMsg) << "This plugin does not support application fonts" << true;
+    }
+
+    void messagesAreJudged()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(bool, fails);
+        QCOMPARE(classifyMessage(QtMsgType(type), text) == MessageVerdict::Failure, fails);
+    }
+
     // Each fault as a real engine reports it, and what a clean page may log.
     void qmlFaultsFailThePage_data()
     {
@@ -175,8 +201,7 @@ private slots:
         QVERIFY(SceneChecks::isSettling(*page)); // the load has not finished
         load.succeed();
         QTRY_VERIFY(!SceneChecks::isSettling(*page));
-        QCOMPARE(SceneChecks::missingImages(*page),
-            QStringList(QUrl::fromLocalFile(m_dir.filePath("not-there.png")).toString()));
+        QCOMPARE(SceneChecks::missingImages(*page), QStringList(QStringLiteral("not-there.png")));
     }
 };
 
