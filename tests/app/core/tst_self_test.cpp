@@ -1,8 +1,13 @@
+#include "core/app_startup.h"
+#include "core/di/service_locator.h"
 #include "core/navigation/navigation.h"
+#include "core/providers/auth_provider.h"
 #include "core/selftest/message_verdict.h"
 #include "core/selftest/message_watch.h"
 #include "core/selftest/page_tour.h"
+#include "core/selftest/page_visitor.h"
 #include "core/selftest/scene_checks.h"
+#include "core/selftest/self_test_profile.h"
 #include "core/utils/load_state.h"
 #include "data/log_categories.h"
 #include "features/home/shell_tabs_model.h"
@@ -12,10 +17,15 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#include "test_support.h"
+
+using TestSupport::await;
 
 // The parts of `--self-test` that decide: which pages it visits, which messages fail a page,
 // and what a drawn page still waits for or failed to show.
@@ -202,6 +212,30 @@ private slots:
         load.succeed();
         QTRY_VERIFY(!SceneChecks::isSettling(*page));
         QCOMPARE(SceneChecks::missingImages(*page), QStringList(QStringLiteral("not-there.png")));
+    }
+
+    // The throw-away profile restores a student's session against the loopback stand-in, away
+    // from the user's own files; on it the visitor passes a page that shows, fails one that never
+    // does, and brings the shell back either way.
+    void theVisitorJudgesPagesOnTheRealRoot()
+    {
+        SelfTestProfile profile;
+        QVERIFY2(profile.install(), qPrintable(profile.errorText()));
+        QVERIFY(ServiceLocator::paths().preferencesFile != AppPaths::standard().preferencesFile);
+        await(profile.storeStudentSession());
+        QQuickView view;
+        view.resize(1280, 720);
+        QVERIFY(AppStartup::showRoot(view));
+        view.show();
+        QVERIFY(await(PageVisitor(view, std::chrono::seconds(15)).waitForShell()));
+        QCOMPARE(AuthProvider::instance()->email(), QLatin1String(SelfTestProfile::studentEmail));
+
+        PageVisitor visitor(view, std::chrono::seconds(2));
+        const PageTour::Stop formulas { Navigation::FormulaBank, -1, "formulaBankScreen", PageTour::Needs::Nothing };
+        QCOMPARE(await(visitor.visit(formulas, {})), QStringList());
+        const PageTour::Stop misnamed { Navigation::FormulaBank, -1, "noSuchScreen", PageTour::Needs::Nothing };
+        QCOMPARE(await(visitor.visit(misnamed, {})), QStringList(QStringLiteral("not shown within 2 s")));
+        QVERIFY(await(visitor.waitForShell()));
     }
 };
 
