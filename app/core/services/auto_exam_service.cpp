@@ -88,6 +88,14 @@ AutoExamService::AutoExamService(
 {
 }
 
+void AutoExamService::setStandard(std::unique_ptr<AutoExamService> service)
+{
+    if (!standardService)
+        qAddPostRoutine(releaseStandardService);
+    delete standardService;
+    standardService = service.release();
+}
+
 AutoExamService& AutoExamService::standard()
 {
     if (!standardService) {

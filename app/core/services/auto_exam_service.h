@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -85,6 +86,8 @@ public:
     // The app's service (content repository of the service locator, system clock, compiled
     // service origin); it lives until the application object goes.
     static AutoExamService& standard();
+    // Puts `service` in the standard one's place, for a service on a loopback port.
+    static void setStandard(std::unique_ptr<AutoExamService> service);
 
     QCoro::Task<AutoPreparedExam> getDailyExam(QDate date, bool preferServer);
     // Today's exam (asked from the service first) and the six days before, newest first.

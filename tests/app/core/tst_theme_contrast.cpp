@@ -3,6 +3,8 @@
 #include "core/navigation/navigation.h"
 #include "core/providers/theme_provider.h"
 #include "core/providers/user_progress_provider.h"
+#include "core/selftest/page_tour.h"
+#include "core/selftest/tour_properties.h"
 #include "core/theme/app_theme.h"
 #include "data/repositories/jee_repository.h"
 #include "features/quizengine/quiz_session_model.h"
@@ -24,27 +26,6 @@ ThemeColors colours(bool dark)
 {
     return dark ? AppTheme::dark() : AppTheme::light();
 }
-
-// Pages that open with nothing but their name, with the name of the item they show.
-const QList<QPair<Navigation::Page, const char*>> plainPages {
-    { Navigation::RankPredictor, "rankPredictorScreen" },
-    { Navigation::RegisteredUsers, "registeredUsersScreen" },
-    { Navigation::DailyPractice, "dailyPracticeScreen" },
-    { Navigation::MockTests, "mockTestListScreen" },
-    { Navigation::WeeklyTests, "weeklyTestListScreen" },
-    { Navigation::TestHistory, "testHistoryScreen" },
-    { Navigation::Bookmarks, "bookmarkedQuestionsScreen" },
-    { Navigation::ErrorLog, "errorLogScreen" },
-    { Navigation::StudyHome, "studyHomeScreen" },
-    { Navigation::FormulaBank, "formulaBankScreen" },
-    { Navigation::CrashCourse, "crashCourseScreen" },
-    { Navigation::PreviousPapers, "previousPapersScreen" },
-    { Navigation::NewsList, "newsListScreen" },
-    { Navigation::OtherExams, "otherExamsScreen" },
-    { Navigation::Leaderboard, "leaderboardScreen" },
-    { Navigation::CollegePredictor, "collegePredictorScreen" },
-    { Navigation::ChapterPractice, "practiceHomeScreen" },
-};
 
 } // namespace
 
@@ -88,9 +69,9 @@ class ThemeContrastTest : public QObject {
         return failures;
     }
 
-    QStringList auditPage(Navigation::Page page, const QString& name)
+    QStringList auditPage(Navigation::Page page, const QString& name, const QVariantMap& properties)
     {
-        Navigation::instance()->push(page);
+        Navigation::instance()->push(page, properties);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(m_scene.topName(), name, 8000); }();
         const QStringList failures = auditNow(name);
         Navigation::instance()->backToFirst();
@@ -216,8 +197,8 @@ private slots:
     }
 
     // In the dark theme, whose colours are ours rather than the brand's: the sign-in page, then as
-    // a signed-in superadministrator the shell's tabs, every page that opens by name, and a quiz
-    // with its result and review.
+    // a signed-in superadministrator every page of the tour, and a quiz with its dialogs, result
+    // and review.
     void everyPageIsReadableInTheDarkTheme()
     {
         useTheme(true);
@@ -232,17 +213,22 @@ private slots:
         await(progress.addErrorLogQuestions({ QStringLiteral("b") }));
 
         QQuickItem* shell = m_scene.top();
-        for (const char* tab : { "homeTab", "practiceTab", "testsTab", "rankTab", "profileTab" }) {
-            QQuickItem* item = findInScene<QQuickItem>(shell, QString::fromLatin1(tab));
-            QVERIFY(item);
-            shell->setProperty("selectedTab", item->parentItem()->childItems().indexOf(item));
-            QTRY_VERIFY(item->isVisible());
-            failures += auditNow(QString::fromLatin1(tab));
+        const TourProperties properties
+            = await(TourProperties::load(ServiceLocator::jeeRepository(), QLatin1String("student@example.in")));
+        for (const PageTour::Stop& stop : PageTour::stops()) {
+            const QString name = QString::fromLatin1(stop.itemName);
+            if (stop.isShellTab()) {
+                QQuickItem* item = findInScene<QQuickItem>(shell, name);
+                QVERIFY(item);
+                shell->setProperty("selectedTab", stop.shellTab);
+                QTRY_VERIFY(item->isVisible());
+                failures += auditNow(name);
+            } else if (stop.needs != PageTour::Needs::QuizSession && stop.needs != PageTour::Needs::QuizResult) {
+                // The quiz and what follows it are reached below the way a student reaches them.
+                failures += auditPage(stop.page, name, properties.of(stop));
+            }
         }
         shell->setProperty("selectedTab", 0);
-
-        for (const auto& [page, name] : plainPages)
-            failures += auditPage(page, QString::fromLatin1(name));
 
         const auto questions
             = await(ServiceLocator::jeeRepository().getQuestionsByIds({ QStringLiteral("a"), QStringLiteral("b") }));
