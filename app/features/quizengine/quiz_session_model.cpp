@@ -366,11 +366,10 @@ QCoro::Task<void> QuizSessionModel::submit()
     QCoro::Task<Outcome<void>> storing = attempt(storeAttempt(progress, result, score.wrongQuestionIds));
     const Outcome<void> stored = co_await std::move(storing);
     // A result that could not be stored leaves the attempt kept, to be offered again.
-    if (stored.succeeded())
-        if (store)
-            store->discard();
-    else
+    if (!stored.succeeded())
         qCWarning(lcQuiz) << "Storing the result failed:" << stored.failure;
+    else if (store)
+        store->discard();
     if (self)
         CloseGuard::instance()->release(self);
     if (!self || self->m_closed)
