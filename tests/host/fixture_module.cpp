@@ -21,6 +21,8 @@ extern "C" Q_DECL_EXPORT bool kalvoranAppMain(QQuickView* view, const std::vecto
 {
     for (const std::string& argument : arguments)
         report("argument: " + argument);
+    if (view->isVisible())
+        report("window became visible");
     QObject::connect(view, &QWindow::visibleChanged, view, [](bool visible) {
         if (!visible)
             return;

@@ -68,8 +68,11 @@ public:
     void applyTitleBarTheme([[maybe_unused]] NativeWindow window) override
     {
 #if QT_CONFIG(xcb)
+        // Other platforms (offscreen among them) may offer the interface without an X11 window.
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
         const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11)
+        if (!x11 || !x11->connection())
             return;
         if (const std::optional<bool> dark = TitleBarTheme::darkFor(appsUseLightThemeFromPalette()))
             setThemeVariant(x11->connection(), xcb_window_t(window), *dark);
