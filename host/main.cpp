@@ -1,10 +1,10 @@
 #include "app_settings.h"
+#include "application_identity.h"
 #include "host_start.h"
 #include "platform/argument_text.h"
 #include "platform/host_options.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <numeric>
 
@@ -41,14 +41,7 @@ int runApplication(HostPlatform& platform, int argc, char* argv[])
     const std::vector<const char*> commandLine(argv, argv + argc);
     // Charts need the widgets application object. It takes its own options (-platform …) out of argv.
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("com.kalvoran"));
-    QApplication::setApplicationName(QLatin1String(programName));
-    QApplication::setApplicationVersion(QLatin1String(AppSettings::productVersion));
-#ifndef Q_OS_WIN
-    // Windows takes the icon from the program's resources.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kalvoran_jee_2027.png")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.kalvoran.kalvoran_jee_2027"));
-#endif
+    setApplicationIdentity();
 
     const std::vector<const char*> remaining(argv, argv + argc);
     const std::vector<std::string> arguments

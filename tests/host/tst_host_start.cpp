@@ -1,7 +1,9 @@
+#include "application_identity.h"
 #include "fixture_install.h"
 #include "host_start.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QWindow>
 
 namespace {
@@ -75,6 +77,15 @@ private slots:
         QCOMPARE(shown.windows[0].geometry, QRect(10, 10, 1280, 720));
         // Mapped fully transparent: nothing is seen before the first frame.
         QCOMPARE(shown.windows[0].opacity, 0.0);
+    }
+
+    void identityNamesTheProgramToTheDesktop()
+    {
+        setApplicationIdentity();
+        QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("kalvoran_jee_2027"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.kalvoran.kalvoran_jee_2027"));
+        // The embedded picture was found.
+        QCOMPARE(QGuiApplication::windowIcon().availableSizes(), QList<QSize> { QSize(256, 256) });
     }
 };
 
