@@ -72,19 +72,8 @@ QVariantMap TourProperties::quizResult() const
     if (m_questions.size() > 1)
         answers[1] = m_questions[1].correctIndex == 0 ? 1 : 0;
     const QuizFigures::Score score = QuizFigures::score(m_questions, answers);
-    const QDateTime now = QDateTime::currentDateTime();
-    TestResult result;
-    result.id = QStringLiteral("%1-%2").arg(quizId).arg(now.toMSecsSinceEpoch());
-    result.testId = quizId;
-    result.testTitle = quizTitle;
-    result.dateTaken = PreciseDateTime { now, 0 };
-    result.score = score.total;
-    result.totalMarks = score.maximum;
-    result.correctCount = score.correct;
-    result.wrongCount = score.wrong;
-    result.unattempted = score.unattempted;
-    result.timeTakenSeconds = quizSeconds / 2;
-    result.subjectWiseScore = score.subjectWiseScore;
+    const TestResult result
+        = QuizFigures::resultOf(quizId, quizTitle, QDateTime::currentDateTime(), score, quizSeconds / 2);
     auto* model = new QuizResultModel(result, m_questions, answers);
     QJSEngine::setObjectOwnership(model, QJSEngine::JavaScriptOwnership);
     return { { QStringLiteral("result"), QVariant::fromValue(model) } };

@@ -114,4 +114,22 @@ QString scaleNote(double totalMarks)
     return QCoreApplication::translate("QuizFigures", "Estimated as if scaled to a full 300-mark paper");
 }
 
+TestResult resultOf(const QString& testId, const QString& title, const QDateTime& taken, const Score& score,
+    qint64 timeTakenSeconds)
+{
+    TestResult result;
+    result.id = QStringLiteral("%1-%2").arg(testId).arg(taken.toMSecsSinceEpoch());
+    result.testId = testId;
+    result.testTitle = title;
+    result.dateTaken = PreciseDateTime { taken, 0 };
+    result.score = score.total;
+    result.totalMarks = score.maximum;
+    result.correctCount = score.correct;
+    result.wrongCount = score.wrong;
+    result.unattempted = score.unattempted;
+    result.timeTakenSeconds = timeTakenSeconds;
+    result.subjectWiseScore = score.subjectWiseScore;
+    return result;
+}
+
 } // namespace QuizFigures

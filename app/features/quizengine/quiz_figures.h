@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/question.h"
+#include "data/models/test_result.h"
 
 #include <QColor>
 #include <QList>
@@ -30,6 +31,10 @@ struct Score {
 };
 
 Score score(const std::vector<Question>& questions, const Answers& answers);
+
+// The stored record of an attempt of `testId` with `score`, taken at `taken`; without a rank estimate.
+TestResult resultOf(const QString& testId, const QString& title, const QDateTime& taken, const Score& score,
+    qint64 timeTakenSeconds);
 
 // "mm:ss", each part at least two digits (180 minutes read 180:00).
 QString timeLabel(qint64 remainingSeconds);

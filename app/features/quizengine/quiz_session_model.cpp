@@ -346,19 +346,7 @@ QCoro::Task<void> QuizSessionModel::submit()
     if (!self || self->m_closed)
         co_return;
 
-    const QDateTime now = clock.now();
-    TestResult result;
-    result.id = QStringLiteral("%1-%2").arg(config.testId).arg(now.toMSecsSinceEpoch());
-    result.testId = config.testId;
-    result.testTitle = config.title;
-    result.dateTaken = PreciseDateTime { now, 0 };
-    result.score = score.total;
-    result.totalMarks = score.maximum;
-    result.correctCount = score.correct;
-    result.wrongCount = score.wrong;
-    result.unattempted = score.unattempted;
-    result.timeTakenSeconds = timeTaken;
-    result.subjectWiseScore = score.subjectWiseScore;
+    TestResult result = QuizFigures::resultOf(config.testId, config.title, clock.now(), score, timeTaken);
     result.percentile = estimate.percentile;
     result.allIndiaRank = estimate.rank;
 
