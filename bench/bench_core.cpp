@@ -1,15 +1,8 @@
-#include "core/providers/user_progress_provider.h"
 #include "data/datasources/local/local_jee_repository.h"
-#include "data/datasources/local/local_user_progress_repository.h"
-#include "features/mocktest/mock_test_list_model.h"
-#include "features/testhistory/score_trend_model.h"
-#include "features/testhistory/test_history_model.h"
-#include "features/testhistory/test_results_list_model.h"
 #include "large_bank.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -95,111 +88,6 @@ void questionsByIdsOverTheWholeBank(benchmark::State& state)
     }
 }
 BENCHMARK(questionsByIdsOverTheWholeBank)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-TestResult sampleResult(int i)
-{
-    TestResult result;
-    result.id = QStringLiteral("mock-main-01_%1").arg(i);
-    result.testId = QStringLiteral("mock-main-01");
-    result.testTitle = QStringLiteral("JEE Main Full Mock 1");
-    result.dateTaken = { QDateTime::currentDateTime().addSecs(-i), 0 };
-    result.score = 120.0;
-    result.totalMarks = 300.0;
-    result.correctCount = 35;
-    result.wrongCount = 20;
-    result.unattempted = 20;
-    result.timeTakenSeconds = 9000;
-    result.subjectWiseScore = { { QStringLiteral("physics"), 40.0 }, { QStringLiteral("chemistry"), 45.0 },
-        { QStringLiteral("maths"), 35.0 } };
-    result.percentile = 96.5;
-    result.allIndiaRank = 48000;
-    return result;
-}
-
-// A progress holder loaded with 10,000 stored results, over a store of its own.
-struct TenThousandResults {
-    static constexpr int count = 10000;
-
-    QTemporaryDir dir;
-    std::shared_ptr<PreferencesStore> store
-        = std::make_shared<PreferencesStore>(dir.path() + QStringLiteral("/shared_preferences.json"));
-    LocalUserProgressRepository repository { store };
-    UserProgressProvider provider { repository };
-
-    TenThousandResults()
-    {
-        QCoro::waitFor(store->open());
-        QStringList stored;
-        for (int i = 0; i < count; ++i)
-            stored.append(sampleResult(i).toStoredText());
-        store->setStringList(QStringLiteral("progress.test_results"), stored);
-        store->waitForWrites();
-        QCoro::waitFor(provider.load());
-    }
-
-    // The time the interface thread spends on one new result; the file is written on the
-    // writer thread, so waiting for it is left out.
-    void timeNewResults(benchmark::State& state)
-    {
-        int i = count;
-        for (auto _ : state) {
-            auto change = provider.addTestResult(sampleResult(i++));
-            state.PauseTiming();
-            QCoro::waitFor(std::move(change));
-            store->waitForWrites();
-            state.ResumeTiming();
-        }
-    }
-};
-
-void progressChangeWithTenThousandResults(benchmark::State& state)
-{
-    TenThousandResults progress;
-    progress.timeNewResults(state);
-}
-BENCHMARK(progressChangeWithTenThousandResults)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
-
-// The history page's models made over 10,000 results, with the rows a first screen shows read.
-void historyModelsOverTenThousandResults(benchmark::State& state)
-{
-    TenThousandResults progress;
-    for (auto _ : state) {
-        TestResultsListModel results(progress.provider);
-        ScoreTrendModel trend(progress.provider);
-        for (int row = 0; row < 10; ++row) {
-            const QModelIndex index = results.index(row);
-            for (int role : results.roleNames().keys())
-                benchmark::DoNotOptimize(results.data(index, role));
-        }
-        benchmark::DoNotOptimize(trend.points());
-    }
-}
-BENCHMARK(historyModelsOverTenThousandResults)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// One new result while the history page is open: its row goes in at the top and the trend follows.
-void progressChangeSeenByTheHistoryPage(benchmark::State& state)
-{
-    TenThousandResults progress;
-    QTemporaryDir noContent; // the error log is empty, so the bank is never read
-    LocalJeeRepository content(noContent.path());
-    TestHistoryModel history(progress.provider, content);
-    QCoreApplication::processEvents();
-    progress.timeNewResults(state);
-    if (history.results()->rowCount() != progress.provider.testResultCount())
-        state.SkipWithError("The history missed a result");
-}
-BENCHMARK(progressChangeSeenByTheHistoryPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
-
-// One new result while the mock test list is open: the latest score of every test is taken again.
-void progressChangeSeenByTheMockList(benchmark::State& state)
-{
-    TenThousandResults progress;
-    QTemporaryDir noContent;
-    LocalJeeRepository content(noContent.path());
-    MockTestListModel mocks(content, progress.provider);
-    progress.timeNewResults(state);
-}
-BENCHMARK(progressChangeSeenByTheMockList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 } // namespace
 
