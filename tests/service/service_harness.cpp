@@ -278,19 +278,19 @@ HttpReply ServiceHarness::patch(const QByteArray& target, const nlohmann::ordere
     return request("PATCH", target, QByteArray::fromStdString(body.dump()), headers);
 }
 
-QStringList ServiceHarness::outboxFiles() const
+QStringList outboxFilesIn(const QString& outboxDir)
 {
-    QDir outbox(m_settings.outboxDir());
+    QDir outbox(outboxDir);
     QStringList files;
     for (const QString& name : outbox.entryList({ QStringLiteral("*.eml") }, QDir::Files, QDir::Name))
         files << outbox.filePath(name);
     return files;
 }
 
-std::optional<std::string> ServiceHarness::latestCodeFor(const QString& email) const
+std::optional<std::string> latestCodeIn(const QString& outboxDir, const QString& email)
 {
     static const QRegularExpression codePattern(QStringLiteral("code is (\\d{6})\\."));
-    const QStringList files = outboxFiles();
+    const QStringList files = outboxFilesIn(outboxDir);
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
         QFile file(*it);
         if (!file.open(QIODevice::ReadOnly))
@@ -303,6 +303,16 @@ std::optional<std::string> ServiceHarness::latestCodeFor(const QString& email) c
             return match.captured(1).toStdString();
     }
     return std::nullopt;
+}
+
+QStringList ServiceHarness::outboxFiles() const
+{
+    return outboxFilesIn(m_settings.outboxDir());
+}
+
+std::optional<std::string> ServiceHarness::latestCodeFor(const QString& email) const
+{
+    return latestCodeIn(m_settings.outboxDir(), email);
 }
 
 int ServiceHarness::settledLogCount(const QString& fragment) const

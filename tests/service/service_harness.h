@@ -113,5 +113,10 @@ private:
     std::shared_ptr<QStringList> m_log;
 };
 
+// The messages in a service's outbox folder, oldest first, and the code of the newest message to
+// `email`.
+QStringList outboxFilesIn(const QString& outboxDir);
+std::optional<std::string> latestCodeIn(const QString& outboxDir, const QString& email);
+
 // Percent-encodes an e-mail as one path segment, the way the app does.
 QByteArray emailSegment(const QString& email);

@@ -109,7 +109,8 @@ private slots:
             certificates.filePath(QStringLiteral("server.key")) });
         QVERIFY2(service.start(), qPrintable(service.errorText()));
 
-        const QList<QSslCertificate> authority = QSslCertificate::fromPath(certificates.filePath(QStringLiteral("ca.pem")));
+        const QList<QSslCertificate> authority
+            = QSslCertificate::fromPath(certificates.filePath(QStringLiteral("ca.pem")));
         QCOMPARE(authority.size(), 1);
         std::optional<TrustedForThisScope> trust;
         if (trustAuthority)
