@@ -1,9 +1,8 @@
 #include "service_trials.h"
 
 #include "service_harness.h"
+#include "service_process.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -19,50 +18,6 @@ struct Attempt {
     QString email;
     bool registered = false; // 201 came back
     bool verified = false;   // 200 came back for the code
-};
-
-// The service as a child process on a free loopback port.
-class ServiceProcess {
-public:
-    ServiceProcess(const QString& program, const QString& dataDir)
-    {
-        m_process.setProgram(program);
-        m_process.setArguments({ QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"), dataDir });
-    }
-    ~ServiceProcess() { kill(); }
-
-    // Waits for the line that names the port; returns what went wrong, or nothing.
-    QString start()
-    {
-        m_process.start();
-        static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
-        QByteArray output;
-        while (m_process.waitForReadyRead(30000)) {
-            output += m_process.readAllStandardOutput();
-            const auto match = listening.match(QString::fromUtf8(output));
-            if (match.hasMatch()) {
-                m_port = quint16(match.captured(1).toUInt());
-                return {};
-            }
-        }
-        m_process.waitForFinished(5000);
-        return QStringLiteral("the service did not start: %1").arg(QString::fromUtf8(m_process.readAllStandardError()));
-    }
-
-    void kill()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_process.processId()), SIGKILL);
-            m_process.waitForFinished();
-        }
-    }
-
-    qint64 pid() const { return m_process.processId(); }
-    quint16 port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
 };
 
 HttpReply post(quint16 port, const char* path, const nlohmann::ordered_json& body)
@@ -152,7 +107,7 @@ TrialTally runServiceTrials(const QString& servicePath, int trials, std::mt19937
     std::vector<Attempt> previous;
     // One start more than trials: the last start only checks.
     for (int trial = 1; trial <= trials + 1; ++trial) {
-        ServiceProcess service(servicePath, dataDir);
+        ServiceProcess service(servicePath, { QStringLiteral("--data-dir"), dataDir });
         if (const QString problem = service.start(); !problem.isEmpty()) {
             tally.fail(trial, problem);
             break;
