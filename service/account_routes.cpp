@@ -15,6 +15,12 @@ namespace {
         return { { "email_sent", sent } };
     }
 
+    // The peer of the connection; a header such as X-Forwarded-For is the client's to invent.
+    const std::string& clientAddressOf(const RequestContext& context)
+    {
+        return context.request.remote_addr;
+    }
+
 } // namespace
 
 void addAccountRoutes(Router& router, AccountService& accounts)
@@ -23,7 +29,7 @@ void addAccountRoutes(Router& router, AccountService& accounts)
         const auto body = parseJsonObjectBody(context.request);
         const std::string email = requireString(body, "email");
         const std::string password = requireString(body, "password");
-        writeJson(response, 200, accounts.login(email, password));
+        writeJson(response, 200, accounts.login(email, password, clientAddressOf(context)));
     });
 
     router.add("POST", "/api/auth/register", [&accounts](const RequestContext& context, httplib::Response& response) {
@@ -31,7 +37,7 @@ void addAccountRoutes(Router& router, AccountService& accounts)
         const std::string email = requireString(body, "email");
         const std::string password = requireString(body, "password");
         const std::string displayName = requireString(body, "display_name");
-        const auto result = accounts.registerAccount(email, password, displayName);
+        const auto result = accounts.registerAccount(email, password, displayName, clientAddressOf(context));
         writeJson(response, result.created ? 201 : 200, emailSent(result.emailSent));
     });
 
@@ -44,13 +50,15 @@ void addAccountRoutes(Router& router, AccountService& accounts)
 
     router.add("POST", "/api/auth/resend-code", [&accounts](const RequestContext& context, httplib::Response& response) {
         const auto body = parseJsonObjectBody(context.request);
-        writeJson(response, 200, emailSent(accounts.resendCode(requireString(body, "email"))));
+        const std::string email = requireString(body, "email");
+        writeJson(response, 200, emailSent(accounts.resendCode(email, clientAddressOf(context))));
     });
 
     router.add(
         "POST", "/api/auth/forgot-password", [&accounts](const RequestContext& context, httplib::Response& response) {
             const auto body = parseJsonObjectBody(context.request);
-            writeJson(response, 200, emailSent(accounts.forgotPassword(requireString(body, "email"))));
+            const std::string email = requireString(body, "email");
+            writeJson(response, 200, emailSent(accounts.forgotPassword(email, clientAddressOf(context))));
         });
 
     router.add(

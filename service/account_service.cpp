@@ -1,5 +1,6 @@
 #include "account_service.h"
 
+#include "account_limits.h"
 #include "account_mail.h"
 #include "api_error.h"
 #include "mailer.h"
@@ -72,12 +73,13 @@ void checkNewPassword(const std::string& password, const char* fieldLabel)
         throw ApiError(400, std::string(fieldLabel) + " must be at most 1024 characters.");
 }
 
-AccountService::AccountService(
-    AccountStore& store, PasswordHasher& hasher, VerificationCodes& codes, Mailer& mailer, Clock clock)
+AccountService::AccountService(AccountStore& store, PasswordHasher& hasher, VerificationCodes& codes, Mailer& mailer,
+    AccountLimits& limits, Clock clock)
     : m_store(store)
     , m_hasher(hasher)
     , m_codes(codes)
     , m_mailer(mailer)
+    , m_limits(limits)
     , m_clock(std::move(clock))
 {
 }
@@ -111,12 +113,13 @@ std::string AccountService::issueToken(const UserRecord& user)
     return token;
 }
 
-AccountService::Registration AccountService::registerAccount(
-    const std::string& email, const std::string& password, const std::string& displayName)
+AccountService::Registration AccountService::registerAccount(const std::string& email, const std::string& password,
+    const std::string& displayName, const std::string& clientAddress)
 {
     const QString address = validEmail(email);
     const QString name = validDisplayName(displayName);
     checkNewPassword(password, "Password");
+    m_limits.countRegistration(address.toLower(), clientAddress);
 
     if (const auto existing = m_store.findUserByEmailKey(address.toLower())) {
         // Signing up again before verifying only sends a fresh code, and only to someone
@@ -160,8 +163,9 @@ nlohmann::ordered_json AccountService::verify(const std::string& email, const st
     return authUserJson(verified, issueToken(verified));
 }
 
-bool AccountService::resendCode(const std::string& email)
+bool AccountService::resendCode(const std::string& email, const std::string& clientAddress)
 {
+    m_limits.countCodeRequest(emailKeyOf(email), clientAddress);
     const auto user = findUser(email);
     // An unknown address gets the same answer as a known one.
     if (!user)
@@ -171,8 +175,10 @@ bool AccountService::resendCode(const std::string& email)
     return sendCode(*user, VerificationCodes::verifyPurpose);
 }
 
-nlohmann::ordered_json AccountService::login(const std::string& email, const std::string& password)
+nlohmann::ordered_json AccountService::login(
+    const std::string& email, const std::string& password, const std::string& clientAddress)
 {
+    AccountLimits::SignInAttempt attempt = m_limits.startSignIn(emailKeyOf(email), clientAddress);
     const auto user = findUser(email);
     if (!user) {
         m_hasher.verifyDummy(password);
@@ -180,13 +186,15 @@ nlohmann::ordered_json AccountService::login(const std::string& email, const std
     }
     if (!m_hasher.verify(user->passwordHash, password))
         throw ApiError(401, badLogin);
+    attempt.passwordAccepted();
     if (!user->isVerified)
         throw ApiError(403, notVerified);
     return authUserJson(*user, issueToken(*user));
 }
 
-bool AccountService::forgotPassword(const std::string& email)
+bool AccountService::forgotPassword(const std::string& email, const std::string& clientAddress)
 {
+    m_limits.countCodeRequest(emailKeyOf(email), clientAddress);
     const auto user = findUser(email);
     if (!user)
         return true;

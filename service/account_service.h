@@ -9,6 +9,7 @@
 
 namespace kalvoran {
 
+class AccountLimits;
 class Mailer;
 class PasswordHasher;
 class VerificationCodes;
@@ -19,17 +20,20 @@ class AccountService {
 public:
     static constexpr qint64 tokenLifetimeMs = 30LL * 24 * 60 * 60 * 1000;
 
-    AccountService(AccountStore& store, PasswordHasher& hasher, VerificationCodes& codes, Mailer& mailer, Clock clock);
+    AccountService(AccountStore& store, PasswordHasher& hasher, VerificationCodes& codes, Mailer& mailer,
+        AccountLimits& limits, Clock clock);
 
     struct Registration {
         bool created = false; // false: an unverified account got a fresh code
         bool emailSent = false;
     };
-    Registration registerAccount(const std::string& email, const std::string& password, const std::string& displayName);
+    // `clientAddress` is the address of the connection's peer, what the limits count by.
+    Registration registerAccount(const std::string& email, const std::string& password, const std::string& displayName,
+        const std::string& clientAddress);
     nlohmann::ordered_json verify(const std::string& email, const std::string& code);
-    bool resendCode(const std::string& email);
-    nlohmann::ordered_json login(const std::string& email, const std::string& password);
-    bool forgotPassword(const std::string& email);
+    bool resendCode(const std::string& email, const std::string& clientAddress);
+    nlohmann::ordered_json login(const std::string& email, const std::string& password, const std::string& clientAddress);
+    bool forgotPassword(const std::string& email, const std::string& clientAddress);
     void resetPassword(const std::string& email, const std::string& code, const std::string& newPassword);
     void changePassword(const std::string& email, const std::string& currentPassword, const std::string& newPassword);
     nlohmann::ordered_json me(const std::string& authorizationHeader);
@@ -54,6 +58,7 @@ private:
     PasswordHasher& m_hasher;
     VerificationCodes& m_codes;
     Mailer& m_mailer;
+    AccountLimits& m_limits;
     Clock m_clock;
 };
 

@@ -119,6 +119,8 @@ void Router::dispatch(const httplib::Request& request, httplib::Response& respon
         try {
             route.handler(RequestContext { request, params }, response);
         } catch (const ApiError& error) {
+            if (error.retryAfterSeconds() > 0)
+                response.set_header("Retry-After", std::to_string(error.retryAfterSeconds()));
             writeError(response, error.status(), error.detail());
         } catch (const StoreError& error) {
             if (m_reportError)

@@ -1,5 +1,6 @@
 #include "service_app.h"
 
+#include "account_limits.h"
 #include "account_routes.h"
 #include "account_service.h"
 #include "account_store.h"
@@ -64,8 +65,9 @@ std::unique_ptr<AccountCore> AccountCore::open(const ServiceSettings& settings, 
     core->m_codes = std::make_unique<VerificationCodes>(*core->m_store, CodeHasher(key), hooks.clock);
     core->m_mailer = std::make_unique<OutboxMailer>(
         settings.outboxDir(), QStringLiteral("Veltrasa <no-reply@veltrasa.invalid>"), hooks.clock);
+    core->m_limits = std::make_unique<AccountLimits>(settings.limits, hooks.clock);
     core->m_accounts = std::make_unique<AccountService>(
-        *core->m_store, *core->m_hasher, *core->m_codes, *core->m_mailer, hooks.clock);
+        *core->m_store, *core->m_hasher, *core->m_codes, *core->m_mailer, *core->m_limits, hooks.clock);
     core->m_admin = std::make_unique<AdminService>(*core->m_store, *core->m_accounts);
     return core;
 }

@@ -11,6 +11,7 @@
 
 namespace kalvoran {
 
+class AccountLimits;
 class AccountService;
 class AccountStore;
 class AdminService;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<PasswordHasher> m_hasher;
     std::unique_ptr<VerificationCodes> m_codes;
     std::unique_ptr<OutboxMailer> m_mailer;
+    std::unique_ptr<AccountLimits> m_limits;
     std::unique_ptr<AccountService> m_accounts;
     std::unique_ptr<AdminService> m_admin;
 };

@@ -1,6 +1,7 @@
 #include "service_settings.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <map>
@@ -16,7 +17,11 @@ namespace {
         const char* valueName;
         const char* description;
         Applies applies;
+        RateLimit AccountLimitSettings::*limit = nullptr; // set for a COUNT/MINUTES limit
     };
+
+    constexpr int maxLimitCount = 1000000;
+    constexpr int maxLimitMinutes = 7 * 24 * 60;
 
     const OptionInfo options[] = {
         { "host", "address", "address to listen on (default 127.0.0.1)", Applies::Serve },
@@ -35,6 +40,16 @@ namespace {
             Applies::Serve },
         { "tls-cert", "file", "PEM certificate; with --tls-key the service speaks HTTPS", Applies::Serve },
         { "tls-key", "file", "PEM private key for --tls-cert", Applies::Serve },
+        { "sign-in-failures-per-account", "count/minutes", "failed sign-ins allowed per e-mail address", Applies::Serve,
+            &AccountLimitSettings::signInFailuresPerAccount },
+        { "sign-in-failures-per-address", "count/minutes", "failed sign-ins allowed per client address", Applies::Serve,
+            &AccountLimitSettings::signInFailuresPerAddress },
+        { "code-requests-per-email", "count/minutes", "e-mailed codes allowed per e-mail address", Applies::Serve,
+            &AccountLimitSettings::codeRequestsPerEmail },
+        { "code-requests-per-address", "count/minutes", "e-mailed codes allowed per client address", Applies::Serve,
+            &AccountLimitSettings::codeRequestsPerAddress },
+        { "registrations-per-address", "count/minutes", "sign-ups allowed per client address", Applies::Serve,
+            &AccountLimitSettings::registrationsPerAddress },
         { "email", "address", "create-admin: e-mail of the new account", Applies::CreateAdmin },
         { "name", "text", "create-admin: display name of the new account", Applies::CreateAdmin },
         { "role", "role", "create-admin: superadmin (default) or admin", Applies::CreateAdmin },
@@ -54,6 +69,26 @@ namespace {
     {
         return QStringLiteral("KALVORAN_SERVICE_")
             + QString::fromLatin1(option.name).toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
+    }
+
+    QString limitText(const RateLimit& limit)
+    {
+        return QStringLiteral("%1/%2").arg(limit.count).arg(limit.windowMinutes);
+    }
+
+    // "10/15": at most 10 in 15 minutes.
+    bool parseLimit(const QString& text, RateLimit* limit)
+    {
+        static const QRegularExpression shape(QStringLiteral("^(\\d{1,7})/(\\d{1,5})$"));
+        const auto match = shape.match(text);
+        if (!match.hasMatch())
+            return false;
+        const int count = match.captured(1).toInt();
+        const int minutes = match.captured(2).toInt();
+        if (count < 1 || count > maxLimitCount || minutes < 1 || minutes > maxLimitMinutes)
+            return false;
+        *limit = { count, minutes };
+        return true;
     }
 
     CommandLine invalid(const QString& message)
@@ -100,13 +135,22 @@ QString helpText()
     for (const OptionInfo& option : options) {
         const QString left
             = QStringLiteral("  --%1 %2").arg(QLatin1String(option.name), QString::fromLatin1(option.valueName).toUpper());
-        text += left.leftJustified(24) + QLatin1Char(' ') + QLatin1String(option.description) + QLatin1Char('\n');
+        QString description = QLatin1String(option.description);
+        if (option.limit)
+            description += QStringLiteral(" (default %1)").arg(limitText(AccountLimitSettings {}.*option.limit));
+        // A long option gets its description on a line of its own.
+        const QString column
+            = left.size() <= 24 ? left.leftJustified(24) : left + QLatin1Char('\n') + QString(24, QLatin1Char(' '));
+        text += column + QLatin1Char(' ') + description + QLatin1Char('\n');
     }
     text += QStringLiteral("  --help                 show this text\n"
                            "\n"
                            "Every option but those of create-admin's account may instead be set in the environment,\n"
                            "as KALVORAN_SERVICE_ and the option's name in capitals with _ for -\n"
-                           "(KALVORAN_SERVICE_DATA_DIR); the command line wins.\n");
+                           "(KALVORAN_SERVICE_DATA_DIR); the command line wins.\n"
+                           "\n"
+                           "A limit COUNT/MINUTES allows COUNT in MINUTES minutes, counted from the first;\n"
+                           "beyond it the service answers 429 Too Many Requests with Retry-After.\n");
     return text;
 }
 
@@ -201,6 +245,15 @@ CommandLine parseCommandLine(
         : QDir(executableDir).filePath(QStringLiteral("data/assets/data"));
     settings.tlsCertificate = value("tls-cert");
     settings.tlsKey = value("tls-key");
+    for (const OptionInfo& option : options) {
+        const QString name = QLatin1String(option.name);
+        if (option.limit && values.count(name) && !parseLimit(value(option.name), &(settings.limits.*option.limit)))
+            return invalid(QStringLiteral("--%1 must be COUNT/MINUTES, such as 10/15, with COUNT from 1 to %2 and "
+                                          "MINUTES from 1 to %3")
+                               .arg(name)
+                               .arg(maxLimitCount)
+                               .arg(maxLimitMinutes));
+    }
     if (settings.tlsCertificate.isEmpty() != settings.tlsKey.isEmpty())
         return invalid(QStringLiteral("--tls-cert and --tls-key go together"));
     if (!settings.database.isEmpty() && !settings.database.startsWith(QLatin1String("postgresql://"))

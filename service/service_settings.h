@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account_limits.h"
 #include "secrets.h"
 
 #include <QProcessEnvironment>
@@ -18,6 +19,7 @@ struct ServiceSettings {
     QString assetsDir; // folder with questions_*.json
     QString tlsCertificate;
     QString tlsKey;
+    AccountLimitSettings limits;
     // Not a command-line option: tests lower it so that hundreds of hashes stay fast.
     PasswordCost passwordCost = PasswordCost::Interactive;
 

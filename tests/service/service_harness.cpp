@@ -128,6 +128,12 @@ QByteArray emailSegment(const QString& email)
     return QUrl::toPercentEncoding(email, "!~*'()");
 }
 
+kalvoran::AccountLimitSettings ServiceHarness::roomyLimits()
+{
+    const kalvoran::RateLimit roomy { 100000, 60 };
+    return { roomy, roomy, roomy, roomy, roomy };
+}
+
 ServiceHarness::ServiceHarness()
     : ServiceHarness(Options {})
 {
@@ -150,6 +156,7 @@ ServiceHarness::ServiceHarness(Options options)
         = m_options.assetsDir.isEmpty() ? m_dir.filePath(QStringLiteral("no-assets")) : m_options.assetsDir;
     m_settings.tlsCertificate = m_options.tlsCertificate;
     m_settings.tlsKey = m_options.tlsKey;
+    m_settings.limits = m_options.limits;
     m_settings.passwordCost = kalvoran::PasswordCost::Minimum;
 }
 

@@ -58,7 +58,12 @@ public:
         QString versionFile;
         QString tlsCertificate;
         QString tlsKey;
+        // Every test client is 127.0.0.1 and some send hundreds of requests to one service; the
+        // tests of the limits set their own.
+        kalvoran::AccountLimitSettings limits = roomyLimits();
     };
+
+    static kalvoran::AccountLimitSettings roomyLimits();
 
     static constexpr qint64 startTimeMs = 1772704800000; // 2026-03-05T10:00:00Z
 

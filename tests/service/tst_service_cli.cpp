@@ -64,6 +64,8 @@ private slots:
     void defaultsFollowTheDataFolder();
     void environmentFillsWhatTheCommandLineLeavesOut_data();
     void environmentFillsWhatTheCommandLineLeavesOut();
+    void limitsFromCommandLineAndEnvironment_data();
+    void limitsFromCommandLineAndEnvironment();
     void helpListsEveryOption();
     void servesUntilTerminated();
     void createAdminReadsPasswordFromInput();
@@ -119,6 +121,27 @@ void TestServiceCli::commandLine_data()
         << 8787 << "--port does not apply to create-admin";
     QTest::newRow("command not first") << QStringList { "--data-dir", "/x", "create-admin" } << invalid << loopback
                                        << 8787 << "unknown argument create-admin (see --help)";
+
+    const QString badLimit = QStringLiteral(
+        "--%1 must be COUNT/MINUTES, such as 10/15, with COUNT from 1 to 1000000 and MINUTES from 1 to 10080");
+    const auto limitRow = [&](const char* row, const char* option, const char* value) {
+        QTest::newRow(row) << QStringList { QStringLiteral("--%1").arg(option), value } << invalid << loopback << 8787
+                           << badLimit.arg(option);
+    };
+    limitRow("limit without minutes", "sign-in-failures-per-account", "10");
+    limitRow("limit of none", "sign-in-failures-per-address", "0/15");
+    limitRow("limit over no time", "code-requests-per-email", "5/0");
+    limitRow("limit over more than a week", "code-requests-per-address", "5/10081");
+    limitRow("limit too high", "registrations-per-address", "1000001/60");
+    limitRow("negative limit", "registrations-per-address", "-1/60");
+    limitRow("limit in words", "code-requests-per-email", "five/hour");
+    limitRow("limit with a unit", "sign-in-failures-per-account", "10/15m");
+    limitRow("limit with spaces", "sign-in-failures-per-account", "10 / 15");
+    limitRow("limit with three parts", "sign-in-failures-per-account", "10/15/1");
+    limitRow("limit past int", "sign-in-failures-per-account", "10/99999999999");
+    QTest::newRow("limit when creating an admin")
+        << QStringList { "create-admin", "--email", "a@b.co", "--name", "A", "--code-requests-per-email", "5/60" }
+        << invalid << loopback << 8787 << "--code-requests-per-email does not apply to create-admin";
 }
 
 void TestServiceCli::commandLine()
@@ -183,6 +206,14 @@ void TestServiceCli::environmentFillsWhatTheCommandLineLeavesOut_data()
     QTest::newRow("checked like the option")
         << QStringList {} << QStringList { "KALVORAN_SERVICE_PORT=http" } << int(Command::Invalid) << 0 << QString()
         << "--port must be a number from 0 to 65535";
+    QTest::newRow("a limit checked like the option")
+        << QStringList {} << QStringList { "KALVORAN_SERVICE_CODE_REQUESTS_PER_EMAIL=lots" } << int(Command::Invalid)
+        << 0 << QString()
+        << "--code-requests-per-email must be COUNT/MINUTES, such as 10/15, with COUNT from 1 to 1000000 and "
+           "MINUTES from 1 to 10080";
+    QTest::newRow("limits skipped by create-admin")
+        << account << QStringList { "KALVORAN_SERVICE_SIGN_IN_FAILURES_PER_ACCOUNT=3/5" } << int(Command::CreateAdmin)
+        << 0 << QString() << QString();
     // A service's settings file names its port; create-admin beside it must still run.
     QTest::newRow("serving settings skipped by create-admin")
         << account << QStringList { "KALVORAN_SERVICE_PORT=9000", "KALVORAN_SERVICE_DATA_DIR=/var/lib/ks" }
@@ -214,6 +245,48 @@ void TestServiceCli::environmentFillsWhatTheCommandLineLeavesOut()
         QCOMPARE(parsed.settings.dataDir, dataDir);
 }
 
+void TestServiceCli::limitsFromCommandLineAndEnvironment_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("expected"); // every limit, in the order of AccountLimitSettings
+
+    QTest::newRow("each on the command line") << QStringList { "--sign-in-failures-per-account", "3/5",
+        "--sign-in-failures-per-address=400/30", "--code-requests-per-email", "2/10", "--code-requests-per-address",
+        "1000000/10080", "--registrations-per-address", "1/1" }
+                                              << QStringList {} << "3/5 400/30 2/10 1000000/10080 1/1";
+    QTest::newRow("from the environment") << QStringList {}
+                                          << QStringList { "KALVORAN_SERVICE_SIGN_IN_FAILURES_PER_ACCOUNT=20/60",
+                                                 "KALVORAN_SERVICE_REGISTRATIONS_PER_ADDRESS=200/1440" }
+                                          << "20/60 100/15 5/60 50/60 200/1440";
+    QTest::newRow("the command line wins")
+        << QStringList { "--code-requests-per-email", "7/30" }
+        << QStringList { "KALVORAN_SERVICE_CODE_REQUESTS_PER_EMAIL=9/90", "KALVORAN_SERVICE_CODE_REQUESTS_PER_ADDRESS=" }
+        << "10/15 100/15 7/30 50/60 30/60";
+    QTest::newRow("leading zeros") << QStringList { "--sign-in-failures-per-account", "007/015" } << QStringList {}
+                                   << "7/15 100/15 5/60 50/60 30/60";
+}
+
+void TestServiceCli::limitsFromCommandLineAndEnvironment()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+
+    QProcessEnvironment variables;
+    for (const QString& assignment : environment)
+        variables.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+    const kalvoran::CommandLine parsed
+        = kalvoran::parseCommandLine(arguments, QStringLiteral("/opt/veltrasa"), variables);
+    QCOMPARE(parsed.error, QString());
+    const kalvoran::AccountLimitSettings& limits = parsed.settings.limits;
+    QStringList actual;
+    for (const kalvoran::RateLimit& limit : { limits.signInFailuresPerAccount, limits.signInFailuresPerAddress,
+             limits.codeRequestsPerEmail, limits.codeRequestsPerAddress, limits.registrationsPerAddress })
+        actual << QStringLiteral("%1/%2").arg(limit.count).arg(limit.windowMinutes);
+    QCOMPARE(actual.join(QLatin1Char(' ')), expected);
+}
+
 void TestServiceCli::helpListsEveryOption()
 {
     QProcess process;
@@ -223,7 +296,9 @@ void TestServiceCli::helpListsEveryOption()
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
     for (const char* option : { "--host", "--port", "--data-dir", "--database", "--downloads-dir", "--version-file",
              "--assets-dir", "--tls-cert", "--tls-key", "--email", "--name", "--role", "--help", "create-admin",
-             "KALVORAN_SERVICE_DATA_DIR" })
+             "KALVORAN_SERVICE_DATA_DIR", "--sign-in-failures-per-account COUNT/MINUTES",
+             "--sign-in-failures-per-address", "--code-requests-per-email", "--code-requests-per-address",
+             "--registrations-per-address", "(default 10/15)", "429 Too Many Requests" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
 
     process.start(program, { "--no-such-option", "x" });
