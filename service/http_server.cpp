@@ -11,6 +11,8 @@ namespace kalvoran {
 
 namespace {
 
+    constexpr size_t connectionWorkers = 64;
+
     using SteadyClock = std::chrono::steady_clock;
 
     // The request log needs the start time of the request handled on this worker thread.
@@ -99,6 +101,12 @@ bool HttpServer::bind(QString* error)
     server.set_write_timeout(10, 0);
     server.set_keep_alive_max_count(100);
     server.set_keep_alive_timeout(5);
+    // A reply goes out as headers and body; without this, Nagle holds the body back until the
+    // client's delayed acknowledgement, some 40 ms on every kept-alive request.
+    server.set_tcp_nodelay(true);
+    // Each kept-alive connection holds a worker while its client is active, so the pool is sized
+    // for many clients at once rather than for the cores; the hashing of passwords has its own cap.
+    server.new_task_queue = [] { return new httplib::ThreadPool(connectionWorkers); };
 
     // A service on loopback answers only to loopback host names, which keeps web pages
     // that rebind their own name to 127.0.0.1 from reaching it.

@@ -107,7 +107,8 @@ TrialTally runServiceTrials(const QString& servicePath, int trials, std::mt19937
     std::vector<Attempt> previous;
     // One start more than trials: the last start only checks.
     for (int trial = 1; trial <= trials + 1; ++trial) {
-        ServiceProcess service(servicePath, { QStringLiteral("--data-dir"), dataDir });
+        ServiceProcess service(servicePath,
+            QStringList { QStringLiteral("--data-dir"), dataDir } + ServiceProcess::oneAddressForEveryone());
         if (const QString problem = service.start(); !problem.isEmpty()) {
             tally.fail(trial, problem);
             break;

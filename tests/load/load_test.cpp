@@ -23,18 +23,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const std::string password = "Load-test-pass-9";
+constexpr long signInEvery = 100;
+
+// Latencies of sign-ins, which hash a password and share a small cap on concurrent hashing,
+// apart from those of the other routes.
+struct Latencies {
+    std::vector<double> signIn;
+    std::vector<double> other;
+};
 
 // What every client saw, merged.
 struct Tally {
     std::mutex mutex;
-    std::vector<double> latenciesMs;
+    Latencies latenciesMs;
     long errors = 0;
     QStringList firstErrors;
 
-    void add(const std::vector<double>& latencies, long failed, const QStringList& errorTexts)
+    void add(const Latencies& latencies, long failed, const QStringList& errorTexts)
     {
         const std::lock_guard lock(mutex);
-        latenciesMs.insert(latenciesMs.end(), latencies.begin(), latencies.end());
+        for (auto part : { &Latencies::signIn, &Latencies::other })
+            (latenciesMs.*part).insert((latenciesMs.*part).end(), (latencies.*part).begin(), (latencies.*part).end());
         errors += failed;
         for (const QString& text : errorTexts) {
             if (firstErrors.size() < 10)
@@ -43,7 +52,8 @@ struct Tally {
     }
 };
 
-double percentile(std::vector<double>& sorted, double p)
+// The p-th quantile of `sorted` (ascending).
+double percentile(const std::vector<double>& sorted, double p)
 {
     if (sorted.empty())
         return 0.0;
@@ -113,24 +123,25 @@ httplib::Result send(httplib::Client& client, Route route, const std::string& lo
 }
 
 // One student: signs in (all clients at once, a sign-in burst), then asks for who they are, the
-// daily and weekly exams and the version file in turn, signing in again every 25th request.
+// daily and weekly exams and the version file in turn, signing in again now and then.
 void runClient(quint16 port, std::string email, Clock::time_point until, Tally& tally)
 {
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
     client.set_read_timeout(60, 0);
-    std::vector<double> latencies;
+    Latencies latencies;
     long errors = 0;
     QStringList errorTexts;
     std::string token;
     const std::string login = jsonBody({ { "email", email }, { "password", password } });
     for (long i = 0; i == 0 || Clock::now() < until; ++i) {
         const auto started = Clock::now();
-        const Route route = i % 25 == 0 ? Route::Login : Route(1 + i % 4);
+        const Route route = i % signInEvery == 0 ? Route::Login : Route(1 + i % 4);
         httplib::Result result = send(client, route, login, token);
         if (route == Route::Login && result && result->status == 200)
             token = nlohmann::json::parse(result->body, nullptr, false).value("token", std::string());
-        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+        (route == Route::Login ? latencies.signIn : latencies.other)
+            .push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
         if (!result || result->status != 200) {
             ++errors;
             errorTexts.append(QStringLiteral("%1: %2").arg(QLatin1String(routeNames[int(route)]),
@@ -172,6 +183,7 @@ int main(int argc, char** argv)
     QStringList arguments { QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
         QStringLiteral("--assets-dir"), QStringLiteral(VELTRASA_SOURCE_DIR "/assets/data"),
         QStringLiteral("--version-file"), versionFile };
+    arguments += ServiceProcess::oneAddressForEveryone();
     if (parser.isSet(database))
         arguments << QStringLiteral("--database") << parser.value(database);
     ServiceProcess process(parser.value(service), arguments);
@@ -201,12 +213,15 @@ int main(int argc, char** argv)
     const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
     const double peak = peakMemoryMiB(process.pid());
 
-    std::sort(tally.latenciesMs.begin(), tally.latenciesMs.end());
-    std::printf("%s: %d clients for %.1f s: %zu requests, %.1f requests/s, p50 %.1f ms, p99 %.1f ms, errors %ld, "
-                "service peak memory %.0f MiB\n",
-        qPrintable(parser.value(name)), clientCount, elapsed, tally.latenciesMs.size(),
-        double(tally.latenciesMs.size()) / elapsed, percentile(tally.latenciesMs, 0.50),
-        percentile(tally.latenciesMs, 0.99), tally.errors, peak);
+    std::sort(tally.latenciesMs.signIn.begin(), tally.latenciesMs.signIn.end());
+    std::sort(tally.latenciesMs.other.begin(), tally.latenciesMs.other.end());
+    const std::size_t requests = tally.latenciesMs.signIn.size() + tally.latenciesMs.other.size();
+    std::printf("%s: %d clients for %.1f s: %zu requests, %.1f requests/s, errors %ld, service peak memory %.0f MiB\n"
+                "  sign-in: %zu, p50 %.1f ms, p99 %.1f ms; other routes: %zu, p50 %.1f ms, p99 %.1f ms\n",
+        qPrintable(parser.value(name)), clientCount, elapsed, requests, double(requests) / elapsed, tally.errors, peak,
+        tally.latenciesMs.signIn.size(), percentile(tally.latenciesMs.signIn, 0.50),
+        percentile(tally.latenciesMs.signIn, 0.99), tally.latenciesMs.other.size(),
+        percentile(tally.latenciesMs.other, 0.50), percentile(tally.latenciesMs.other, 0.99));
     for (const QString& error : tally.firstErrors)
         std::printf("  error %s\n", qPrintable(error));
     return tally.errors == 0 ? 0 : 1;
