@@ -33,7 +33,7 @@ bool initialiseCrypto()
 }
 
 PasswordHasher::PasswordHasher(PasswordCost cost)
-    : m_slots(std::make_unique<std::counting_semaphore<2>>(2))
+    : m_slots(std::make_unique<FairSlots>(2))
 {
     switch (cost) {
     case PasswordCost::Interactive:
@@ -57,10 +57,11 @@ PasswordHasher::PasswordHasher(PasswordCost cost)
 QString PasswordHasher::hash(const std::string& password)
 {
     char out[crypto_pwhash_STRBYTES];
-    m_slots->acquire();
-    const int result = crypto_pwhash_str_alg(
-        out, password.data(), password.size(), m_opsLimit, m_memLimit, crypto_pwhash_ALG_ARGON2ID13);
-    m_slots->release();
+    const int result = [&] {
+        const FairSlots::Held slot(*m_slots);
+        return crypto_pwhash_str_alg(
+            out, password.data(), password.size(), m_opsLimit, m_memLimit, crypto_pwhash_ALG_ARGON2ID13);
+    }();
     if (result != 0)
         throw std::runtime_error("password hashing ran out of memory");
     return QString::fromLatin1(out);
@@ -69,9 +70,8 @@ QString PasswordHasher::hash(const std::string& password)
 bool PasswordHasher::verify(const QString& storedHash, const std::string& password)
 {
     const QByteArray stored = storedHash.toLatin1();
-    m_slots->acquire();
+    const FairSlots::Held slot(*m_slots);
     const int result = crypto_pwhash_str_verify(stored.constData(), password.data(), password.size());
-    m_slots->release();
     return result == 0;
 }
 

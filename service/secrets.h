@@ -1,10 +1,11 @@
 #pragma once
 
+#include "fair_slots.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <semaphore>
 #include <string>
 
 namespace kalvoran {
@@ -31,8 +32,9 @@ private:
     unsigned long long m_opsLimit;
     size_t m_memLimit;
     QString m_dummyHash;
-    // Each hash takes up to 64 MiB: at most two at a time, whatever the number of workers.
-    std::unique_ptr<std::counting_semaphore<2>> m_slots;
+    // Each hash takes up to 64 MiB: at most two at a time, whatever the number of workers, and
+    // a burst of sign-ins is served in the order it arrived.
+    std::unique_ptr<FairSlots> m_slots;
 };
 
 // Six decimal digits from the system's cryptographic random source.
