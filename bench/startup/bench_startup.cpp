@@ -28,10 +28,10 @@ int positiveOption(const QCommandLineParser& parser, const QString& name, int fe
     return value;
 }
 
-ChildCommand appCommand(const QProcessEnvironment& environment, int tours)
+ChildCommand appCommand(const QString& program, const QProcessEnvironment& environment, int tours)
 {
     const auto timeout = startTimeout + tours * tourTimeout;
-    return { QStringLiteral(APP_PROGRAM),
+    return { program,
         { QLatin1String(SelfTest::argument), QLatin1String(SelfTest::toursArgument), QString::number(tours) },
         environment, timeout };
 }
@@ -56,6 +56,8 @@ int main(int argc, char* argv[])
         QStringLiteral("N"), QStringLiteral("20") });
     parser.addOption({ QStringLiteral("platform"), QStringLiteral("Qt platform of both programs."),
         QStringLiteral("name"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")) });
+    parser.addOption({ QStringLiteral("app"), QStringLiteral("The app's program, with its data folder beside it."),
+        QStringLiteral("path"), QStringLiteral(APP_PROGRAM) });
     parser.addOption({ QStringLiteral("smoke"), QStringLiteral("One round and one repeated tour.") });
     parser.process(application);
 
@@ -65,23 +67,24 @@ int main(int argc, char* argv[])
         StartupRuns runs;
         runs.repeatedTours = smoke ? 1 : positiveOption(parser, QStringLiteral("tours"), 0);
         runs.platform = parser.value(QStringLiteral("platform"));
+        const QString app = parser.value(QStringLiteral("app"));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), runs.platform);
-        const BareWindowInstall bare(QStringLiteral(APP_PROGRAM), QStringLiteral(BARE_WINDOW_MODULE));
+        const BareWindowInstall bare(app, QStringLiteral(BARE_WINDOW_MODULE));
         const ChildCommand bareCommand { bare.program(), {}, environment, startTimeout };
 
         // Alternating which goes first cancels a drift of the machine's load across the rounds.
         for (int round = 0; round < rounds; ++round) {
             const bool appFirst = round % 2 == 0;
             for (const bool isApp : { appFirst, !appFirst }) {
-                ChildRun run = runChild(isApp ? appCommand(environment, 0) : bareCommand);
+                ChildRun run = runChild(isApp ? appCommand(app, environment, 0) : bareCommand);
                 say((isApp ? "app  " : "bare ") + std::to_string(run.firstFrameMs) + " ms");
                 (isApp ? runs.app : runs.bare).push_back(std::move(run));
             }
         }
         say("touring every page " + std::to_string(1 + runs.repeatedTours) + " times");
-        runs.touring = runChild(appCommand(environment, 1 + runs.repeatedTours));
+        runs.touring = runChild(appCommand(app, environment, 1 + runs.repeatedTours));
 
         std::cout << startupFigures(runs).dump(2) << std::endl;
         return 0;
