@@ -119,7 +119,8 @@ QCoro::Task<void> SelfTest::reportIdleMemory()
         co_return;
     PageVisitor visitor(*m_view, pageTimeout);
     QCoro::Task<QStringList> settling = visitor.check(PageTour::stops().front());
-    if (!(co_await std::move(settling)).isEmpty())
+    const QStringList failures = co_await std::move(settling);
+    if (!failures.isEmpty())
         co_return;
     QCoro::Task<> quiet = QCoro::sleepFor(ResidentMemory::idleQuietPeriod);
     co_await std::move(quiet);
