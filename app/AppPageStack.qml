@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Veltrasa
 
-// The one page stack. It carries out what pages ask of Navigation with the page components it
-// owns, so no page names another page's file; it lives as long as the app, and so do they.
+// The one page stack. It carries out what pages ask of Navigation, so no page names another
+// page's file. A page's file is loaded when it is first opened, not with the root, so that the
+// first frame waits for the splash alone; the stack lives as long as the app.
 StackView {
     id: stack
     objectName: "pageStack"
@@ -11,36 +12,49 @@ StackView {
     // Material buttons upper-case their labels; every page of the app writes them as they are.
     font.capitalization: Font.MixedCase
 
+    // The page's file beside this one; the stack creates, and so destroys, every page itself.
     function componentFor(page) {
+        const file = stack.fileOf(page)
+        return file ? Qt.resolvedUrl(file) : null
+    }
+
+    // What a page is always opened with, besides what the request hands it.
+    function propertiesFor(page, properties) {
+        const fixed = page === Navigation.RankPredictor ? { showBackButton: true }
+                    : page === Navigation.ChapterPractice ? { showBack: true } : {}
+        return Object.assign(fixed, properties)
+    }
+
+    function fileOf(page) {
         switch (page) {
-        case Navigation.SignIn: return signInPage
-        case Navigation.SignUp: return signUpPage
-        case Navigation.VerifyCode: return verifyCodePage
-        case Navigation.ForgotPassword: return forgotPasswordPage
-        case Navigation.ResetPassword: return resetPasswordPage
-        case Navigation.Shell: return shellPage
-        case Navigation.Quiz: return quizPage
-        case Navigation.Result: return resultPage
-        case Navigation.AnswerReview: return answerReviewPage
-        case Navigation.RankPredictor: return rankPredictorPage
-        case Navigation.RegisteredUsers: return registeredUsersPage
-        case Navigation.DailyPractice: return dailyPracticePage
-        case Navigation.MockTests: return mockTestsPage
-        case Navigation.WeeklyTests: return weeklyTestsPage
-        case Navigation.Bookmarks: return bookmarksPage
-        case Navigation.ErrorLog: return errorLogPage
-        case Navigation.TestHistory: return testHistoryPage
-        case Navigation.CollegePredictor: return collegePredictorPage
-        case Navigation.NewsList: return newsListPage
-        case Navigation.NewsDetail: return newsDetailPage
-        case Navigation.OtherExams: return otherExamsPage
-        case Navigation.Leaderboard: return leaderboardPage
-        case Navigation.StudyHome: return studyHomePage
-        case Navigation.ChapterNotes: return chapterNotesPage
-        case Navigation.FormulaBank: return formulaBankPage
-        case Navigation.CrashCourse: return crashCoursePage
-        case Navigation.PreviousPapers: return previousPapersPage
-        case Navigation.ChapterPractice: return chapterPracticePage
+        case Navigation.SignIn: return "features/auth/screens/LoginScreen.qml"
+        case Navigation.SignUp: return "features/auth/screens/SignupScreen.qml"
+        case Navigation.VerifyCode: return "features/auth/screens/VerifyCodeScreen.qml"
+        case Navigation.ForgotPassword: return "features/auth/screens/ForgotPasswordScreen.qml"
+        case Navigation.ResetPassword: return "features/auth/screens/ResetPasswordScreen.qml"
+        case Navigation.Shell: return "features/home/screens/HomeShell.qml"
+        case Navigation.Quiz: return "features/quizengine/screens/QuizScreen.qml"
+        case Navigation.Result: return "features/quizengine/screens/ResultScreen.qml"
+        case Navigation.AnswerReview: return "features/quizengine/screens/ReviewAnswersScreen.qml"
+        case Navigation.RankPredictor: return "features/rank/screens/RankPredictorScreen.qml"
+        case Navigation.RegisteredUsers: return "features/admin/screens/RegisteredUsersScreen.qml"
+        case Navigation.DailyPractice: return "features/mocktest/screens/DailyPracticeScreen.qml"
+        case Navigation.MockTests: return "features/mocktest/screens/MockTestListScreen.qml"
+        case Navigation.WeeklyTests: return "features/mocktest/screens/WeeklyTestListScreen.qml"
+        case Navigation.Bookmarks: return "features/revision/screens/BookmarkedQuestionsScreen.qml"
+        case Navigation.ErrorLog: return "features/revision/screens/ErrorLogScreen.qml"
+        case Navigation.TestHistory: return "features/testhistory/screens/TestHistoryScreen.qml"
+        case Navigation.CollegePredictor: return "features/rank/screens/CollegePredictorScreen.qml"
+        case Navigation.NewsList: return "features/news/screens/NewsListScreen.qml"
+        case Navigation.NewsDetail: return "features/news/screens/NewsDetailScreen.qml"
+        case Navigation.OtherExams: return "features/otherexams/screens/OtherExamsScreen.qml"
+        case Navigation.Leaderboard: return "features/leaderboard/screens/LeaderboardScreen.qml"
+        case Navigation.StudyHome: return "features/study/screens/StudyHomeScreen.qml"
+        case Navigation.ChapterNotes: return "features/study/screens/ChapterNotesScreen.qml"
+        case Navigation.FormulaBank: return "features/formulas/screens/FormulaBankScreen.qml"
+        case Navigation.CrashCourse: return "features/crashcourse/screens/CrashCourseScreen.qml"
+        case Navigation.PreviousPapers: return "features/papers/screens/PreviousPapersListScreen.qml"
+        case Navigation.ChapterPractice: return "features/practice/screens/PracticeHomeScreen.qml"
         }
         console.warn("No page for", page)
         return null
@@ -48,39 +62,10 @@ StackView {
 
     Connections {
         target: Navigation
-        function onPushRequested(page, properties) { stack.push(stack.componentFor(page), properties) }
-        function onReplaceCurrentRequested(page, properties) { stack.replace(stack.componentFor(page), properties) }
-        function onReplaceAllRequested(page, properties) { stack.replace(null, stack.componentFor(page), properties) }
+        function onPushRequested(page, properties) { stack.push(stack.componentFor(page), stack.propertiesFor(page, properties)) }
+        function onReplaceCurrentRequested(page, properties) { stack.replace(stack.componentFor(page), stack.propertiesFor(page, properties)) }
+        function onReplaceAllRequested(page, properties) { stack.replace(null, stack.componentFor(page), stack.propertiesFor(page, properties)) }
         function onBackRequested() { if (stack.depth > 1) stack.pop() }
         function onBackToFirstRequested() { stack.pop(null) }
     }
-
-    Component { id: signInPage; LoginScreen {} }
-    Component { id: signUpPage; SignupScreen {} }
-    Component { id: verifyCodePage; VerifyCodeScreen {} }
-    Component { id: forgotPasswordPage; ForgotPasswordScreen {} }
-    Component { id: resetPasswordPage; ResetPasswordScreen {} }
-    Component { id: shellPage; HomeShell {} }
-    Component { id: quizPage; QuizScreen {} }
-    Component { id: resultPage; ResultScreen {} }
-    Component { id: answerReviewPage; ReviewAnswersScreen {} }
-    Component { id: rankPredictorPage; RankPredictorScreen { showBackButton: true } }
-    Component { id: registeredUsersPage; RegisteredUsersScreen {} }
-    Component { id: dailyPracticePage; DailyPracticeScreen {} }
-    Component { id: mockTestsPage; MockTestListScreen {} }
-    Component { id: weeklyTestsPage; WeeklyTestListScreen {} }
-    Component { id: bookmarksPage; BookmarkedQuestionsScreen {} }
-    Component { id: errorLogPage; ErrorLogScreen {} }
-    Component { id: testHistoryPage; TestHistoryScreen {} }
-    Component { id: collegePredictorPage; CollegePredictorScreen {} }
-    Component { id: newsListPage; NewsListScreen {} }
-    Component { id: newsDetailPage; NewsDetailScreen {} }
-    Component { id: otherExamsPage; OtherExamsScreen {} }
-    Component { id: leaderboardPage; LeaderboardScreen {} }
-    Component { id: studyHomePage; StudyHomeScreen {} }
-    Component { id: chapterNotesPage; ChapterNotesScreen {} }
-    Component { id: formulaBankPage; FormulaBankScreen {} }
-    Component { id: crashCoursePage; CrashCourseScreen {} }
-    Component { id: previousPapersPage; PreviousPapersListScreen {} }
-    Component { id: chapterPracticePage; PracticeHomeScreen { showBack: true } }
 }

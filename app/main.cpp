@@ -7,7 +7,7 @@ extern "C" Q_DECL_EXPORT bool kalvoranAppMain(QQuickView* view, const std::vecto
 {
     // The self-test starts the platform itself, once it watches for warnings.
     if (SelfTest::isRequested(arguments))
-        return SelfTest::start(*view);
+        return SelfTest::start(*view, arguments);
     AppStartup::initialisePlatform();
     ServiceLocator::init(AppPaths::standard());
     return AppStartup::showRoot(*view);

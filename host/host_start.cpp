@@ -1,6 +1,7 @@
 #include "host_start.h"
 
 #include "app_module.h"
+#include "first_frame_report.h"
 #include "host_window.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ int startHost(HostPlatform& platform, const QString& dataFolder, const std::vect
         return 1;
     }
     HostWindow window(platform);
+    FirstFrameReport::watch(window);
     if (!module.entryPoint()(&window, arguments)) {
         std::fprintf(stderr, "Failed to create view controller.\n");
         return 1;

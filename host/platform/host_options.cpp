@@ -24,7 +24,9 @@ std::string helpText(std::string_view programName)
             "  -h, --help     shows this help and exits\n"
             "  --version      shows the product version and exits\n"
             "  --self-test    opens every page of the app once with a temporary profile and reports each;\n"
-            "                 exit code 0 only when all pass\n";
+            "                 exit code 0 only when all pass\n"
+            "  --tours N      with --self-test: opens every page N times (0 to 1000, default 1) and\n"
+            "                 reports the resident memory after each round\n";
     return text;
 }
 

@@ -158,7 +158,7 @@ private slots:
     {
         const QString help = QString::fromStdString(HostOptions::helpText("kalvoran_jee_2027"));
         QVERIFY(help.startsWith(QStringLiteral("Usage: kalvoran_jee_2027 [options]\n")));
-        for (const char* option : { "--help", "--version", "--self-test" })
+        for (const char* option : { "--help", "--version", "--self-test", "--tours" })
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(
             help.contains(QStringLiteral("opens every page of the app once with a temporary profile and reports each;\n"

@@ -28,10 +28,11 @@ public:
     QCoro::Task<bool> waitForShell();
     // What went wrong with the stop, empty when nothing did; the shell is current again after it.
     QCoro::Task<QStringList> visit(PageTour::Stop stop, QVariantMap properties);
+    // Waits, without opening it, until the stop is shown, drawn, settled and drawn again, with
+    // every picture there; the first thing that fails.
+    QCoro::Task<QStringList> check(PageTour::Stop stop);
 
 private:
-    // Shown, drawn, settled and drawn again, with every picture there; the first thing that fails.
-    QCoro::Task<QStringList> check(PageTour::Stop stop);
     QCoro::Task<bool> waitUntil(std::function<bool()> condition, QDeadlineTimer deadline);
     QCoro::Task<bool> waitForFrame(QDeadlineTimer deadline);
     QQuickItem* stack() const;

@@ -6,8 +6,10 @@
 #include "core/selftest/page_visitor.h"
 #include "core/selftest/tour_properties.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/resident_memory.h"
 
 #include <QCoreApplication>
+#include <QCoroTimer>
 #include <QQuickView>
 #include <algorithm>
 #include <chrono>
@@ -32,9 +34,30 @@ bool SelfTest::isRequested(const std::vector<std::string>& arguments)
     return std::find(arguments.begin(), arguments.end(), argument) != arguments.end();
 }
 
-bool SelfTest::start(QQuickView& view)
+std::optional<int> SelfTest::requestedTours(const std::vector<std::string>& arguments)
 {
-    auto* test = new SelfTest(view);
+    const auto option = std::find(arguments.begin(), arguments.end(), toursArgument);
+    if (option == arguments.end())
+        return 1;
+    if (std::next(option) == arguments.end())
+        return std::nullopt;
+    bool number = false;
+    const int tours = QString::fromStdString(*std::next(option)).toInt(&number);
+    if (!number || tours < 0 || tours > mostTours)
+        return std::nullopt;
+    return tours;
+}
+
+bool SelfTest::start(QQuickView& view, const std::vector<std::string>& arguments)
+{
+    const std::optional<int> tours = requestedTours(arguments);
+    if (!tours) {
+        printLine(QStringLiteral("FAIL  Start: %1 takes a whole number from 0 to %2")
+                      .arg(QLatin1String(toursArgument))
+                      .arg(mostTours));
+        return false;
+    }
+    auto* test = new SelfTest(view, *tours);
     AppStartup::initialisePlatform();
     if (!test->m_profile.install()) {
         printLine(QStringLiteral("FAIL  Start: %1").arg(test->m_profile.errorText()));
@@ -45,9 +68,10 @@ bool SelfTest::start(QQuickView& view)
     return true;
 }
 
-SelfTest::SelfTest(QQuickView& view)
+SelfTest::SelfTest(QQuickView& view, int tours)
     : QObject(QCoreApplication::instance())
     , m_view(&view)
+    , m_tours(tours)
 {
 }
 
@@ -63,7 +87,9 @@ QCoro::Task<void> SelfTest::run()
     }
     QCoro::Task<bool> starting = reachShell();
     if (co_await std::move(starting)) {
-        QCoro::Task<void> touring = tour();
+        QCoro::Task<void> idling = reportIdleMemory();
+        co_await std::move(idling);
+        QCoro::Task<void> touring = tours();
         co_await std::move(touring);
     }
     finish();
@@ -86,8 +112,25 @@ QCoro::Task<bool> SelfTest::reachShell()
     co_return reached;
 }
 
-QCoro::Task<void> SelfTest::tour()
+// The landing tab drawn and settled, then quiet for a while; its failures are the tour's to report.
+QCoro::Task<void> SelfTest::reportIdleMemory()
 {
+    if (!m_view)
+        co_return;
+    PageVisitor visitor(*m_view, pageTimeout);
+    QCoro::Task<QStringList> settling = visitor.check(PageTour::stops().front());
+    const QStringList failures = co_await std::move(settling);
+    if (!failures.isEmpty())
+        co_return;
+    QCoro::Task<> quiet = QCoro::sleepFor(ResidentMemory::idleQuietPeriod);
+    co_await std::move(quiet);
+    reportMemory(ResidentMemory::idleLabel);
+}
+
+QCoro::Task<void> SelfTest::tours()
+{
+    if (m_tours == 0)
+        co_return;
     std::optional<TourProperties> properties;
     try {
         QCoro::Task<TourProperties> loading
@@ -100,13 +143,22 @@ QCoro::Task<void> SelfTest::tour()
     if (!m_view)
         co_return;
     PageVisitor visitor(*m_view, pageTimeout);
-    for (const PageTour::Stop& stop : PageTour::stops()) {
-        QCoro::Task<QStringList> visiting = visitor.visit(stop, properties->of(stop));
-        QStringList failures = co_await std::move(visiting);
-        report(PageTour::label(stop), m_messages.takeFailures() + failures);
-        if (!m_view)
-            co_return;
+    for (int round = 1; round <= m_tours; ++round) {
+        for (const PageTour::Stop& stop : PageTour::stops()) {
+            QCoro::Task<QStringList> visiting = visitor.visit(stop, properties->of(stop));
+            QStringList failures = co_await std::move(visiting);
+            report(PageTour::label(stop), m_messages.takeFailures() + failures);
+            if (!m_view)
+                co_return;
+        }
+        reportMemory("after tour " + QByteArray::number(round));
     }
+}
+
+void SelfTest::reportMemory(QByteArrayView label)
+{
+    if (const std::optional<double> mebibytes = ResidentMemory::ofThisProcess())
+        printLine(QString::fromLatin1(ResidentMemory::reportLine(label, *mebibytes)));
 }
 
 void SelfTest::report(const QString& label, QStringList failures)

@@ -7,6 +7,7 @@
 #include "core/selftest/page_tour.h"
 #include "core/selftest/page_visitor.h"
 #include "core/selftest/scene_checks.h"
+#include "core/selftest/self_test.h"
 #include "core/selftest/self_test_profile.h"
 #include "core/utils/load_state.h"
 #include "data/log_categories.h"
@@ -99,6 +100,32 @@ private slots:
         const auto quiz
             = std::find_if(stops.begin(), stops.end(), [](const auto& stop) { return stop.page == Navigation::Quiz; });
         QCOMPARE(PageTour::label(*quiz), QStringLiteral("Quiz"));
+    }
+
+    void toursAreAskedByNumber_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("tours"); // -1: refused
+
+        QTest::newRow("no number asked") << QStringList { "--self-test" } << 1;
+        QTest::newRow("none") << QStringList { "--self-test", "--tours", "0" } << 0;
+        QTest::newRow("twenty-one, option first") << QStringList { "--tours", "21", "--self-test" } << 21;
+        QTest::newRow("the most") << QStringList { "--self-test", "--tours", "1000" } << 1000;
+        QTest::newRow("more than the most") << QStringList { "--self-test", "--tours", "1001" } << -1;
+        QTest::newRow("negative") << QStringList { "--self-test", "--tours", "-1" } << -1;
+        QTest::newRow("fraction") << QStringList { "--self-test", "--tours", "2.5" } << -1;
+        QTest::newRow("word") << QStringList { "--self-test", "--tours", "many" } << -1;
+        QTest::newRow("number missing at the end") << QStringList { "--self-test", "--tours" } << -1;
+    }
+
+    void toursAreAskedByNumber()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, tours);
+        std::vector<std::string> converted;
+        for (const QString& argument : arguments)
+            converted.push_back(argument.toStdString());
+        QCOMPARE(SelfTest::requestedTours(converted).value_or(-1), tours);
     }
 
     void messagesAreJudged_data()
