@@ -111,8 +111,8 @@ private slots:
                           R"("options":["a",2],"correctIndex":0}])")
             << R"(error: content.json: element 0: "options": expected a list of texts)";
         QTest::newRow("escapes and symbols")
-            << "question" << question(index + R"(0,"explanation":"\u221a2 \ud835\udc65 \"q\" − ²")")
-            << R"("explanation":"√2 𝑥 \"q\" − ²",)";
+            << "question" << question(index + R"(0,"explanation":"\u221a2 \ud835\udc65 \tq − ²")")
+            << R"("explanation":"√2 𝑥 \tq − ²",)";
         QTest::newRow("escaped NUL inside a text")
             << "question" << question(index + R"(0,"difficulty":"a\u0000b")") << R"("difficulty":"a\u0000b",)";
 
