@@ -1,29 +1,41 @@
 #include "data/datasources/local/local_jee_repository.h"
 #include "large_bank.h"
+#include "paired_rounds.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDir>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <random>
 
 namespace {
 
 constexpr int bankSize = 30000;
 
+// Written once per run, in a folder removed at exit.
+struct Bank {
+    QTemporaryDir dir;
+    LargeBank content = writeLargeBank(dir.path(), bankSize);
+};
+
+const Bank& bank()
+{
+    static const Bank written;
+    return written;
+}
+
 QString bankRoot()
 {
-    static QTemporaryDir dir;
-    static const QStringList ids = writeLargeBank(dir.path(), bankSize);
-    return dir.path();
+    return bank().dir.path();
 }
 
 QStringList shuffledIds()
 {
-    QStringList ids;
-    for (int i = 0; i < bankSize; ++i)
-        ids.append(QStringLiteral("q%1").arg(i));
+    QStringList ids = bank().content.questionIds;
     std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
     return ids;
 }
@@ -36,8 +48,8 @@ QCoro::Task<void> loadEverything(LocalJeeRepository& repository)
     auto physics = repository.getQuestions(QStringLiteral("physics"));
     auto chemistry = repository.getQuestions(QStringLiteral("chemistry"));
     auto maths = repository.getQuestions(QStringLiteral("maths"));
-    auto notes = repository.getFormulas();
-    auto formulas = repository.getNotes(QStringLiteral("physics-ch0"), QStringLiteral("physics"));
+    auto notes = repository.getNotes(QStringLiteral("phy-chapter-00"), QStringLiteral("physics"));
+    auto formulas = repository.getFormulas();
     auto mocks = repository.getMockTests();
     auto weekly = repository.getWeeklyTests();
     auto papers = repository.getPreviousPapers();
@@ -67,27 +79,60 @@ QCoro::Task<void> loadEverything(LocalJeeRepository& repository)
     co_await colleges;
 }
 
+// What nlohmann alone costs on the same files: each read and parsed into a plain document, on the
+// same worker threads the repository decodes on, and nothing more.
+void parseEverythingWithNlohmann(const QString& root)
+{
+    const QStringList files = QDir(root + QStringLiteral("/assets/data")).entryList({ QStringLiteral("*.json") });
+    QtConcurrent::blockingMap(files, [&](const QString& name) {
+        QFile file(root + QStringLiteral("/assets/data/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(name));
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend()));
+    });
+}
+
+// The full decode through the repository against nlohmann's bare parse, both reading the files
+// from the page cache (each side includes the read), interleaved round by round.
 void decodeAllSeventeenFiles(benchmark::State& state)
 {
     const QString root = bankRoot();
+    std::vector<double> decode, parseOnly;
     for (auto _ : state) {
-        LocalJeeRepository repository(root);
-        QCoro::waitFor(loadEverything(repository));
+        for (int round = 0; round < measuredRounds(); ++round) {
+            decode.push_back(millisecondsOf([&] {
+                LocalJeeRepository repository(root);
+                QCoro::waitFor(loadEverything(repository));
+            }));
+            parseOnly.push_back(millisecondsOf([&] { parseEverythingWithNlohmann(root); }));
+        }
     }
+    state.counters["decode_ms"] = medianOf(decode);
+    state.counters["decode_parse_only_ms"] = medianOf(parseOnly);
+    state.counters["bank_mb"] = double(bank().content.bytes) / 1e6;
 }
-BENCHMARK(decodeAllSeventeenFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(decodeAllSeventeenFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The lookup the tests page makes, over every question of the bank in shuffled order; the first
+// call, which also builds what the later ones reuse, is reported on its own.
 void questionsByIdsOverTheWholeBank(benchmark::State& state)
 {
     LocalJeeRepository repository(bankRoot());
     QCoro::waitFor(loadEverything(repository));
     const QStringList ids = shuffledIds();
+    const double first
+        = millisecondsOf([&] { benchmark::DoNotOptimize(QCoro::waitFor(repository.getQuestionsByIds(ids))); });
+    std::vector<double> lookups;
     for (auto _ : state) {
-        auto questions = QCoro::waitFor(repository.getQuestionsByIds(ids));
-        benchmark::DoNotOptimize(questions);
+        for (int round = 0; round < measuredRounds(); ++round)
+            lookups.push_back(
+                millisecondsOf([&] { benchmark::DoNotOptimize(QCoro::waitFor(repository.getQuestionsByIds(ids))); }));
     }
+    state.counters["questions_by_ids_ms"] = medianOf(lookups);
+    state.counters["questions_by_ids_first_ms"] = first;
 }
-BENCHMARK(questionsByIdsOverTheWholeBank)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(questionsByIdsOverTheWholeBank)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -10,5 +10,6 @@ struct Chapter {
     QString difficulty = QStringLiteral("Moderate");
 
     static Chapter fromJson(const JsonFields::Json& json);
+    static Chapter fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

@@ -10,5 +10,6 @@ struct CollegeCutoff {
     qint64 closingRank = 0;
 
     static CollegeCutoff fromJson(const JsonFields::Json& json);
+    static CollegeCutoff fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

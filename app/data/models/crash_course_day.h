@@ -9,5 +9,6 @@ struct CrashCourseDay {
     QStringList tasks;
 
     static CrashCourseDay fromJson(const JsonFields::Json& json);
+    static CrashCourseDay fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

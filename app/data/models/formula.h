@@ -11,5 +11,6 @@ struct Formula {
     QString description;
 
     static Formula fromJson(const JsonFields::Json& json);
+    static Formula fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

@@ -9,5 +9,6 @@ struct LeaderboardEntry {
     bool isCurrentUser = false;
 
     static LeaderboardEntry fromJson(const JsonFields::Json& json);
+    static LeaderboardEntry fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

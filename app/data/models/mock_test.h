@@ -13,5 +13,6 @@ struct MockTest {
     qint64 totalQuestions() const { return TestSection::totalQuestions(sections); }
 
     static MockTest fromJson(const JsonFields::Json& json);
+    static MockTest fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

@@ -1,8 +1,14 @@
 #include "data/models/news_article.h"
 
+#include "data/models/simdjson_value.h"
+
 using namespace JsonFields;
 
-NewsArticle NewsArticle::fromJson(const Json& json)
+namespace {
+
+// One description of the fields serves both readers.
+template <typename Value>
+NewsArticle decode(const Value& json)
 {
     requireObject(json, QStringLiteral("news article"));
     NewsArticle article { requireText(json, "id"), requireText(json, "title"), requireText(json, "summary"),
@@ -14,6 +20,18 @@ NewsArticle NewsArticle::fromJson(const Json& json)
     article.date = *date;
     article.category = requireText(json, "category");
     return article;
+}
+
+} // namespace
+
+NewsArticle NewsArticle::fromJson(const Json& json)
+{
+    return decode(json);
+}
+
+NewsArticle NewsArticle::fromSimdjson(const SimdjsonValue& json)
+{
+    return decode(json);
 }
 
 Json NewsArticle::toJson() const

@@ -12,5 +12,6 @@ struct NewsArticle {
     QString category;
 
     static NewsArticle fromJson(const JsonFields::Json& json);
+    static NewsArticle fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

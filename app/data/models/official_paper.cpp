@@ -1,5 +1,7 @@
 #include "data/models/official_paper.h"
 
+#include "data/models/simdjson_value.h"
+
 #include "app_settings.h"
 
 using namespace JsonFields;
@@ -9,11 +11,27 @@ QString OfficialPaper::url() const
     return QLatin1String(AppSettings::serviceOrigin) + QStringLiteral("/downloads/official-papers/") + fileName;
 }
 
-OfficialPaper OfficialPaper::fromJson(const Json& json)
+namespace {
+
+// One description of the fields serves both readers.
+template <typename Value>
+OfficialPaper decode(const Value& json)
 {
     requireObject(json, QStringLiteral("official paper"));
     return { requireText(json, "id"), requireText(json, "exam"), requireText(json, "session"),
         requireText(json, "label"), requireText(json, "docType"), requireText(json, "fileName") };
+}
+
+} // namespace
+
+OfficialPaper OfficialPaper::fromJson(const Json& json)
+{
+    return decode(json);
+}
+
+OfficialPaper OfficialPaper::fromSimdjson(const SimdjsonValue& json)
+{
+    return decode(json);
 }
 
 Json OfficialPaper::toJson() const

@@ -14,5 +14,6 @@ struct OfficialPaper {
     QString url() const;
 
     static OfficialPaper fromJson(const JsonFields::Json& json);
+    static OfficialPaper fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

@@ -10,5 +10,6 @@ struct OtherExam {
     QString conductingBody;
 
     static OtherExam fromJson(const JsonFields::Json& json);
+    static OtherExam fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

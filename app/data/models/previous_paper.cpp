@@ -1,13 +1,31 @@
 #include "data/models/previous_paper.h"
 
+#include "data/models/simdjson_value.h"
+
 using namespace JsonFields;
 
-PreviousPaper PreviousPaper::fromJson(const Json& json)
+namespace {
+
+// One description of the fields serves both readers.
+template <typename Value>
+PreviousPaper decode(const Value& json)
 {
     requireObject(json, QStringLiteral("paper"));
     return { requireText(json, "id"), requireText(json, "exam"), requireInteger(json, "year"),
         optionalText(json, "shift", {}), requireText(json, "title"), requireInteger(json, "durationMinutes"),
-        TestSection::listFromJson(json) };
+        TestSection::listFrom(json) };
+}
+
+} // namespace
+
+PreviousPaper PreviousPaper::fromJson(const Json& json)
+{
+    return decode(json);
+}
+
+PreviousPaper PreviousPaper::fromSimdjson(const SimdjsonValue& json)
+{
+    return decode(json);
 }
 
 Json PreviousPaper::toJson() const

@@ -14,5 +14,6 @@ struct PreviousPaper {
     qint64 totalQuestions() const { return TestSection::totalQuestions(sections); }
 
     static PreviousPaper fromJson(const JsonFields::Json& json);
+    static PreviousPaper fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

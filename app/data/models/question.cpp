@@ -1,14 +1,32 @@
 #include "data/models/question.h"
 
+#include "data/models/simdjson_value.h"
+
 using namespace JsonFields;
 
-Question Question::fromJson(const Json& json)
+namespace {
+
+// One description of the fields serves both readers.
+template <typename Value>
+Question decode(const Value& json)
 {
     requireObject(json, QStringLiteral("question"));
     return { requireText(json, "id"), requireText(json, "subjectId"), requireText(json, "chapterId"),
         requireText(json, "text"), requireTextList(json, "options"), requireInteger(json, "correctIndex"),
         optionalText(json, "explanation", {}), optionalText(json, "difficulty", QStringLiteral("Moderate")),
         optionalNumber(json, "marks", 4.0), optionalNumber(json, "negativeMarks", 1.0) };
+}
+
+} // namespace
+
+Question Question::fromJson(const Json& json)
+{
+    return decode(json);
+}
+
+Question Question::fromSimdjson(const SimdjsonValue& json)
+{
+    return decode(json);
 }
 
 Json Question::toJson() const

@@ -15,5 +15,6 @@ struct Question {
     double negativeMarks = 1.0;
 
     static Question fromJson(const JsonFields::Json& json);
+    static Question fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

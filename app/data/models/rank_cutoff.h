@@ -11,5 +11,6 @@ struct RankCutoff {
     qint64 approxRank = 0;
 
     static RankCutoff fromJson(const JsonFields::Json& json);
+    static RankCutoff fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

@@ -12,5 +12,6 @@ struct StudyNote {
     bool availableOffline = true;
 
     static StudyNote fromJson(const JsonFields::Json& json);
+    static StudyNote fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

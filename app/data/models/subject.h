@@ -8,5 +8,6 @@ struct Subject {
     QString description;
 
     static Subject fromJson(const JsonFields::Json& json);
+    static Subject fromSimdjson(const JsonFields::SimdjsonValue& json);
     JsonFields::Json toJson() const;
 };

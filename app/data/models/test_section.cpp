@@ -1,11 +1,45 @@
 #include "data/models/test_section.h"
 
+#include "data/models/simdjson_value.h"
+
 using namespace JsonFields;
 
-TestSection TestSection::fromJson(const Json& json)
+namespace {
+
+// One description of the fields serves both readers.
+template <typename Value>
+TestSection decode(const Value& json)
 {
     requireObject(json, QStringLiteral("section"));
     return { requireText(json, "subjectId"), requireText(json, "subjectName"), requireTextList(json, "questionIds") };
+}
+
+template <typename Value>
+std::vector<TestSection> sectionsOf(const Value& object)
+{
+    const auto& array = requireArray(object, "sections");
+    std::vector<TestSection> sections;
+    sections.reserve(elementsOf(array).size());
+    for (const auto& element : elementsOf(array)) {
+        try {
+            sections.push_back(decode(element));
+        } catch (const FormatError& error) {
+            throw FormatError(QStringLiteral("\"sections\": %1").arg(error.message()));
+        }
+    }
+    return sections;
+}
+
+} // namespace
+
+TestSection TestSection::fromJson(const Json& json)
+{
+    return decode(json);
+}
+
+TestSection TestSection::fromSimdjson(const SimdjsonValue& json)
+{
+    return decode(json);
 }
 
 Json TestSection::toJson() const
@@ -16,17 +50,12 @@ Json TestSection::toJson() const
 
 std::vector<TestSection> TestSection::listFromJson(const Json& object)
 {
-    const Json& array = requireArray(object, "sections");
-    std::vector<TestSection> sections;
-    sections.reserve(array.size());
-    for (const Json& element : array) {
-        try {
-            sections.push_back(fromJson(element));
-        } catch (const FormatError& error) {
-            throw FormatError(QStringLiteral("\"sections\": %1").arg(error.message()));
-        }
-    }
-    return sections;
+    return sectionsOf(object);
+}
+
+std::vector<TestSection> TestSection::listFromSimdjson(const SimdjsonValue& object)
+{
+    return sectionsOf(object);
 }
 
 Json TestSection::listToJson(const std::vector<TestSection>& sections)

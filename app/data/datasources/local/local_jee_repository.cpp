@@ -1,14 +1,12 @@
 #include "data/datasources/local/local_jee_repository.h"
 
-#include "data/datasources/local/content_error.h"
+#include "data/datasources/local/content_decoder.h"
+#include "data/datasources/local/question_index.h"
 
 #include <QCoroFuture>
 #include <QFile>
-#include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-
-using JsonFields::Json;
 
 namespace {
 
@@ -23,22 +21,26 @@ template <typename Record>
 Decoded<Record> readAndDecode(const QString& path, const QString& fileName)
 {
     QFile file(path);
+    const auto cannotBeRead = [&] {
+        return Decoded<Record> { nullptr, QStringLiteral("%1 cannot be read: %2").arg(fileName, file.errorString()) };
+    };
     if (!file.open(QIODevice::ReadOnly))
-        return { nullptr, QStringLiteral("%1 cannot be read: %2").arg(fileName, file.errorString()) };
-    const QByteArray bytes = file.readAll();
-    const Json document = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    if (document.is_discarded())
-        return { nullptr, QStringLiteral("%1 is not valid JSON").arg(fileName) };
+        return cannotBeRead();
+    // Read straight into a buffer with the padding the parser reads past the end.
+    const qint64 size = file.size();
+    simdjson::padded_string bytes(static_cast<std::size_t>(size));
+    if (!bytes.data() || file.read(bytes.data(), size) != size)
+        return cannotBeRead();
     try {
-        auto records = JsonFields::decodeList<Record>(document);
+        auto records = ContentDecoder::withSimdjson<Record>(fileName, bytes);
         if constexpr (std::is_same_v<Record, NewsArticle>) {
             std::stable_sort(records.begin(), records.end(), [](const NewsArticle& a, const NewsArticle& b) {
                 return a.date.microsecondsSinceEpoch() > b.date.microsecondsSinceEpoch();
             });
         }
         return { std::make_shared<const std::vector<Record>>(std::move(records)), {} };
-    } catch (const JsonFields::FormatError& error) {
-        return { nullptr, QStringLiteral("%1: %2").arg(fileName, error.message()) };
+    } catch (const ContentError& error) {
+        return { nullptr, QString::fromUtf8(error.what()) };
     }
 }
 
@@ -109,24 +111,22 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestions(QString subje
 
 QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringList ids)
 {
-    // Loaded one after another, so a broken file fails the whole lookup.
-    std::vector<SharedList<Question>> lists;
-    std::size_t total = 0;
-    for (const SubjectEntry& subject : SubjectTable::all) {
-        SharedList<Question> list = co_await allQuestionsFor(subject.idText());
-        total += list->size();
-        lists.push_back(std::move(list));
-    }
-    QHash<QString, const Question*> byId;
-    byId.reserve(static_cast<qsizetype>(total));
-    for (const auto& list : lists) {
-        for (const Question& question : *list)
-            byId.insert(question.id, &question); // a later duplicate wins
+    if (!m_questionIndex) {
+        // Loaded one after another, so a broken file fails the whole lookup.
+        std::vector<SharedList<Question>> lists;
+        for (const SubjectEntry& subject : SubjectTable::all) {
+            SharedList<Question> list = co_await allQuestionsFor(subject.idText());
+            lists.push_back(std::move(list));
+        }
+        // Hashing every id of a large bank takes milliseconds: a worker thread does it, once.
+        QFuture<std::shared_ptr<const QuestionIndex>> building
+            = QtConcurrent::run([lists] { return std::make_shared<const QuestionIndex>(lists); });
+        m_questionIndex = co_await building;
     }
     auto result = std::make_shared<std::vector<Question>>();
     result->reserve(static_cast<std::size_t>(ids.size()));
     for (const QString& id : ids) {
-        if (const Question* question = byId.value(id))
+        if (const Question* question = m_questionIndex->find(id))
             result->push_back(*question);
     }
     co_return result;

@@ -5,9 +5,12 @@
 
 #include <QString>
 #include <array>
+#include <memory>
+
+class QuestionIndex;
 
 // Reads the shipped data files from `{assetRoot}/assets/data/`, decoding them on a worker
-// thread, and keeps every list that loaded for the rest of the run.
+// thread, and keeps every list that loaded for the rest of the run, and the questions by id.
 class LocalJeeRepository final : public JeeRepository {
 public:
     explicit LocalJeeRepository(QString assetRoot);
@@ -41,6 +44,7 @@ private:
     SharedList<Subject> m_subjects;
     SharedList<Chapter> m_chapters;
     std::array<SharedList<Question>, SubjectTable::all.size()> m_questions; // in the subject table's order
+    std::shared_ptr<const QuestionIndex> m_questionIndex; // made once all three question lists have loaded
     SharedList<StudyNote> m_notes;
     SharedList<Formula> m_formulas;
     SharedList<MockTest> m_mockTests;
