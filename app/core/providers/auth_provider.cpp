@@ -3,6 +3,7 @@
 #include "app_settings.h"
 #include "core/di/service_locator.h"
 #include "core/providers/app_messages.h"
+#include "core/providers/stored_session.h"
 #include "core/utils/detached_task.h"
 #include "data/datasources/local/keychain_secret_store.h"
 #include "data/datasources/local/preferences_store.h"
@@ -12,8 +13,6 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <stdexcept>
-
-using JsonFields::Json;
 
 namespace {
 
@@ -27,11 +26,6 @@ bool& instanceMade()
 {
     static bool made = false;
     return made;
-}
-
-QString sessionText(const AuthUser& user)
-{
-    return QString::fromStdString(user.toStoredJson().dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 class NotSignedIn : public std::runtime_error {
@@ -198,8 +192,7 @@ QCoro::Task<std::optional<AuthUser>> AuthProvider::readStoredSession()
         const std::optional<QString> text = m_store->getString(QString::fromLatin1(sessionKey));
         if (!text)
             co_return std::nullopt;
-        const QByteArray utf8 = text->toUtf8();
-        user = AuthUser::fromStoredJson(Json::parse(utf8.cbegin(), utf8.cend()), &hadToken);
+        user = decodeStoredSession(*text, &hadToken);
     } catch (const std::exception& error) {
         qCWarning(lcSession, "The stored session is unreadable and is removed: %s", error.what());
         unreadable = true;
@@ -255,7 +248,7 @@ QCoro::Task<bool> AuthProvider::persist(AuthUser user, quint64 generation)
         if (!self || generation != m_generation)
             co_return tokenStored;
         if (tokenStored)
-            m_store->setString(QString::fromLatin1(sessionKey), sessionText(user));
+            m_store->setString(QString::fromLatin1(sessionKey), storedSessionText(user));
         else
             m_store->remove(QString::fromLatin1(sessionKey)); // never a record that cannot be restored
     } catch (const std::exception& error) {

@@ -3,12 +3,8 @@
 #include "app_settings.h"
 #include "core/utils/clock.h"
 #include "data/log_categories.h"
-#include "data/models/json_fields.h"
 
 #include <QCoreApplication>
-#include <QUrl>
-
-using JsonFields::Json;
 
 UpdateChecker::UpdateChecker(
     const QString& serviceOrigin, const Clock& clock, QString productVersion, std::chrono::milliseconds timeout)
@@ -26,12 +22,6 @@ void releaseStandardChecker()
 {
     delete standardChecker;
     standardChecker = nullptr;
-}
-
-bool isInstallerAddress(const QString& url)
-{
-    const QUrl parsed(url, QUrl::StrictMode);
-    return parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
 }
 
 } // namespace
@@ -83,21 +73,5 @@ QCoro::Task<std::optional<AvailableUpdate>> UpdateChecker::fetch()
     QCoro::Task<ServiceHttp::Reply> sending
         = m_http.send("GET", "/downloads/version.json?cache=" + QByteArray::number(cacheValue));
     const ServiceHttp::Reply reply = co_await std::move(sending);
-    if (!reply.completed || reply.status >= 400)
-        co_return std::nullopt;
-    const auto text = reply.utf8Body();
-    if (!text)
-        co_return std::nullopt;
-    const Json file = Json::parse(text->cbegin(), text->cend(), nullptr, false);
-    if (file.is_discarded() || !file.is_object())
-        co_return std::nullopt;
-    const qint64 buildNumber = JsonFields::optionalInteger(file, "buildNumber", 0);
-    AvailableUpdate update;
-    update.version = JsonFields::optionalText(file, "version", QString());
-    update.windowsUrl = JsonFields::optionalText(file, "windowsUrl", QString());
-    if (running >= buildNumber || update.windowsUrl.isEmpty())
-        co_return std::nullopt;
-    if (!isInstallerAddress(update.windowsUrl)) // an installer only ever comes over https
-        co_return std::nullopt;
-    co_return update;
+    co_return offeredUpdate(reply, running);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/version_file.h"
 #include "data/services/service_http.h"
 
 #include <QCoroTask>
@@ -9,15 +10,6 @@
 #include <optional>
 
 class Clock;
-
-// A newer desktop build that the download service offers.
-struct AvailableUpdate {
-    QString version;
-    QString windowsUrl;
-    QString platformLabel = QStringLiteral("Windows");
-
-    friend bool operator==(const AvailableUpdate&, const AvailableUpdate&) = default;
-};
 
 // Asks the download service for `/downloads/version.json` and compares its build number with
 // the running one. Silent by design: every failure means "nothing to offer".

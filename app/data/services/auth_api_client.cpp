@@ -16,25 +16,6 @@ QByteArray toBody(const Json& json)
     return QByteArray::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-// The reply body as JSON, or a discarded value when it cannot be read or parsed.
-Json parseBody(const ServiceHttp::Reply& reply)
-{
-    const auto text = reply.utf8Body();
-    if (!text)
-        return Json(Json::value_t::discarded);
-    return Json::parse(text->cbegin(), text->cend(), nullptr, false);
-}
-
-[[noreturn]] void failWithDetail(const Json& object, int status)
-{
-    if (object.is_object()) {
-        const auto detail = object.find("detail");
-        if (detail != object.end() && detail->is_string())
-            throw AuthApiException(JsonFields::text(*detail), status);
-    }
-    throw AuthApiException(AuthApiException::somethingWentWrong());
-}
-
 QByteArray adminUserPath(const QString& email, const char* action)
 {
     return "/admin/users/" + AuthApiClient::emailSegment(email) + action;
@@ -74,12 +55,7 @@ QCoro::Task<Json> AuthApiClient::sendPost(QByteArray path, ServiceHttp::Headers 
     const ServiceHttp::Reply reply = co_await std::move(sending);
     if (!reply.completed)
         throw AuthApiException(AuthApiException::connectionFailed());
-    Json object = parseBody(reply);
-    if (object.is_discarded() || !object.is_object())
-        throw AuthApiException(AuthApiException::unexpectedResponse());
-    if (reply.status >= 400)
-        failWithDetail(object, reply.status);
-    co_return object;
+    co_return AuthReplies::postReply(reply);
 }
 
 QCoro::Task<Json> AuthApiClient::post(QByteArray path, Json body)
@@ -106,23 +82,10 @@ QCoro::Task<ServiceHttp::Reply> AuthApiClient::sendChecked(
     if (reply.status >= 400) {
         if (!errorMessage.isEmpty())
             throw AuthApiException(errorMessage);
-        failWithDetail(parseBody(reply), reply.status);
+        AuthReplies::failWithDetail(AuthReplies::parseBody(reply), reply.status);
     }
     co_return reply;
 }
-
-namespace {
-
-// A success body of a GET: a failure here is a format error, not an account-service message.
-Json successBody(const ServiceHttp::Reply& reply)
-{
-    Json json = parseBody(reply);
-    if (json.is_discarded())
-        throw JsonFields::FormatError(QStringLiteral("the reply is not valid JSON"));
-    return json;
-}
-
-} // namespace
 
 QCoro::Task<AuthUser> AuthApiClient::login(QString email, QString password)
 {
@@ -187,14 +150,14 @@ QCoro::Task<AuthUser> AuthApiClient::me(QString token)
 {
     QCoro::Task<ServiceHttp::Reply> sending = sendChecked("GET", "/me", token, std::nullopt);
     const ServiceHttp::Reply reply = co_await std::move(sending);
-    co_return AuthUser::fromJson(successBody(reply));
+    co_return AuthUser::fromJson(AuthReplies::successBody(reply));
 }
 
 QCoro::Task<std::vector<RegisteredUser>> AuthApiClient::listUsers(QString token)
 {
     QCoro::Task<ServiceHttp::Reply> sending = sendChecked("GET", "/admin/users", token, std::nullopt);
     const ServiceHttp::Reply reply = co_await std::move(sending);
-    co_return JsonFields::decodeList<RegisteredUser>(successBody(reply));
+    co_return JsonFields::decodeList<RegisteredUser>(AuthReplies::successBody(reply));
 }
 
 QCoro::Task<FeatureLabels> AuthApiClient::toggleableFeatures(QString token)
@@ -202,16 +165,7 @@ QCoro::Task<FeatureLabels> AuthApiClient::toggleableFeatures(QString token)
     QCoro::Task<ServiceHttp::Reply> sending
         = sendChecked("GET", "/admin/toggleable-features", token, std::nullopt, AuthApiException::featureListFailed());
     const ServiceHttp::Reply reply = co_await std::move(sending);
-    const Json object = successBody(reply);
-    JsonFields::requireObject(object, QStringLiteral("the feature list"));
-    FeatureLabels features;
-    features.reserve(object.size());
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().is_string())
-            throw JsonFields::FormatError(QStringLiteral("\"%1\": expected text").arg(QString::fromStdString(it.key())));
-        features.emplace_back(QString::fromStdString(it.key()), JsonFields::text(it.value()));
-    }
-    co_return features;
+    co_return AuthReplies::featureLabels(AuthReplies::successBody(reply));
 }
 
 QCoro::Task<void> AuthApiClient::adminVerifyUser(QString email, QString token)

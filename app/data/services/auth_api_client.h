@@ -3,15 +3,12 @@
 #include "data/models/auth_api_exception.h"
 #include "data/models/auth_user.h"
 #include "data/models/registered_user.h"
+#include "data/services/auth_replies.h"
 #include "data/services/service_http.h"
 
 #include <QCoroTask>
 #include <chrono>
-#include <utility>
 #include <vector>
-
-// Feature key and label pairs, in the service's order.
-using FeatureLabels = std::vector<std::pair<QString, QString>>;
 
 // The account service under `/api/auth` on the service origin. Every operation is one request;
 // a refused or failed request throws AuthApiException with a message ready to show, while a

@@ -107,18 +107,26 @@ PreferencesStore::LoadResult PreferencesStore::readFile(const QString& filePath)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return { {}, QStringLiteral("The preferences file cannot be read: %1").arg(file.errorString()) };
-    const QByteArray bytes = file.readAll();
+    try {
+        return { decode(file.readAll(), filePath), {} };
+    } catch (const PreferencesError& error) {
+        return { {}, QString::fromUtf8(error.what()) };
+    }
+}
+
+PreferencesStore::Values PreferencesStore::decode(const QByteArray& bytes, const QString& filePath)
+{
+    Values values;
     if (bytes.trimmed().isEmpty())
-        return {};
+        return values;
     const Json document = Json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
     if (document.is_discarded())
-        return { {}, QStringLiteral("The preferences file %1 is not valid JSON").arg(filePath) };
-    LoadResult result;
+        throw PreferencesError(QStringLiteral("The preferences file %1 is not valid JSON").arg(filePath));
     if (!document.is_object())
-        return result;
+        return values;
     for (auto it = document.begin(); it != document.end(); ++it)
-        result.values.insert(QString::fromStdString(it.key()), fromJson(it.value()));
-    return result;
+        values.insert(QString::fromStdString(it.key()), fromJson(it.value()));
+    return values;
 }
 
 QCoro::Task<void> PreferencesStore::open()

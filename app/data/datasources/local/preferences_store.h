@@ -68,6 +68,12 @@ public:
     };
     using Values = QMap<QString, QVariant>;
 
+    // The values held by the file's bytes (none for an empty file or a JSON value that is not an
+    // object), and the bytes written for them. Throws PreferencesError naming `filePath` when the
+    // bytes are not valid JSON.
+    static Values decode(const QByteArray& bytes, const QString& filePath);
+    static QByteArray serialise(const Values& values);
+
 private:
     enum class State { Closed, Loading, Open, Failed };
     struct LoadResult {
@@ -76,7 +82,6 @@ private:
     };
 
     static LoadResult readFile(const QString& filePath);
-    static QByteArray serialise(const Values& values);
     void ensureOpen() const;
     void changed();
 
