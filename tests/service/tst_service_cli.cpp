@@ -199,12 +199,12 @@ void TestServiceCli::environmentFillsWhatTheCommandLineLeavesOut_data()
     QTest::newRow("from the environment")
         << QStringList {} << QStringList { "KALVORAN_SERVICE_PORT=9000", "KALVORAN_SERVICE_DATA_DIR=/var/lib/ks" }
         << serve << 9000 << "/var/lib/ks" << QString();
-    QTest::newRow("the command line wins")
-        << QStringList { "--port", "9100" } << QStringList { "KALVORAN_SERVICE_PORT=9000" } << serve << 9100
-        << QString() << QString();
-    QTest::newRow("empty counts as unset")
-        << QStringList {} << QStringList { "KALVORAN_SERVICE_PORT=", "KALVORAN_SERVICE_DATABASE=" } << serve << 8787
-        << QString() << QString();
+    QTest::newRow("the command line wins") << QStringList { "--port", "9100" }
+                                           << QStringList { "KALVORAN_SERVICE_PORT=9000" } << serve << 9100
+                                           << QString() << QString();
+    QTest::newRow("empty counts as unset") << QStringList {}
+                                           << QStringList { "KALVORAN_SERVICE_PORT=", "KALVORAN_SERVICE_DATABASE=" }
+                                           << serve << 8787 << QString() << QString();
     QTest::newRow("checked like the option")
         << QStringList {} << QStringList { "KALVORAN_SERVICE_PORT=http" } << int(Command::Invalid) << 0 << QString()
         << "--port must be a number from 0 to 65535";
