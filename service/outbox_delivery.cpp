@@ -125,7 +125,7 @@ std::optional<OutboxDelivery::Time> OutboxDelivery::deliverDue()
         ++retry.failures;
         const qint64 delay = retryDelayMs(retry.failures, m_schedule);
         retry.due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay);
-        log(QStringLiteral("mail: the relay refused %1 (%2); it stays in the outbox, next try in %3 ms")
+        log(QStringLiteral("mail: could not send %1 (%2); it stays in the outbox, next try in %3 ms")
                 .arg(name, outcome.error)
                 .arg(delay));
         waitFor(retry.due);

@@ -273,7 +273,7 @@ void TestServiceMailRelay::failedDeliveryStaysInOutbox_data()
     QTest::newRow("certificate not trusted")
         << true << "tls" << false << "tls" << QString() << false << "the outbox keeps it";
     QTest::newRow("relay wants starttls")
-        << true << "starttls" << false << "none" << QString() << true << "the relay refused";
+        << true << "starttls" << false << "none" << QString() << true << "it stays in the outbox";
 }
 
 void TestServiceMailRelay::failedDeliveryStaysInOutbox()
