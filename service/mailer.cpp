@@ -100,7 +100,20 @@ bool OutboxMailer::send(const MailMessage& message)
         QFile::remove(temporary);
         return false;
     }
+    if (m_written)
+        m_written();
     return true;
+}
+
+QString recipientOf(const QByteArray& message)
+{
+    const qsizetype headerEnd = message.indexOf("\r\n\r\n");
+    for (const QByteArray& line : message.left(headerEnd < 0 ? 0 : headerEnd).split('\n')) {
+        const QByteArray field = line.trimmed();
+        if (field.startsWith("To: <") && field.endsWith('>'))
+            return QString::fromUtf8(field.mid(5, field.size() - 6));
+    }
+    return {};
 }
 
 } // namespace kalvoran

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 namespace kalvoran {
 
@@ -29,15 +30,21 @@ public:
     bool send(const MailMessage& message) override;
 
     const QString& folder() const { return m_folder; }
+    // Called after each message is in the folder; set before the first send.
+    void setWrittenHook(std::function<void()> hook) { m_written = std::move(hook); }
 
 private:
     QString m_folder;
     QString m_from;
     Clock m_clock;
     std::atomic<quint64> m_sequence { 0 };
+    std::function<void()> m_written;
 };
 
 // The message as it is written to the file, with CRLF line ends.
 QByteArray formatMessage(const MailMessage& message, const QString& from, qint64 nowMs, const QString& messageId);
+
+// The address of the To header of a message so formatted; empty when there is none.
+QString recipientOf(const QByteArray& message);
 
 } // namespace kalvoran

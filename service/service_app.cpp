@@ -14,6 +14,7 @@
 #include "http_router.h"
 #include "http_server.h"
 #include "mailer.h"
+#include "outbox_delivery.h"
 #include "question_bank.h"
 #include "secrets.h"
 #include "verification_codes.h"
@@ -63,8 +64,7 @@ std::unique_ptr<AccountCore> AccountCore::open(const ServiceSettings& settings, 
     core->m_store = std::make_unique<AccountStore>(*core->m_database);
     core->m_hasher = std::make_unique<PasswordHasher>(settings.passwordCost);
     core->m_codes = std::make_unique<VerificationCodes>(*core->m_store, CodeHasher(key), hooks.clock);
-    core->m_mailer = std::make_unique<OutboxMailer>(
-        settings.outboxDir(), QStringLiteral("Veltrasa <no-reply@veltrasa.invalid>"), hooks.clock);
+    core->m_mailer = std::make_unique<OutboxMailer>(settings.outboxDir(), settings.mailFrom, hooks.clock);
     core->m_limits = std::make_unique<AccountLimits>(settings.limits, hooks.clock);
     core->m_accounts = std::make_unique<AccountService>(
         *core->m_store, *core->m_hasher, *core->m_codes, *core->m_mailer, *core->m_limits, hooks.clock);
@@ -95,6 +95,13 @@ bool ServiceApp::open(QString* error)
     m_core = AccountCore::open(m_settings, m_hooks, error);
     if (!m_core)
         return false;
+    if (m_settings.relay.enabled()) {
+        m_delivery
+            = std::make_unique<OutboxDelivery>(m_settings.outboxDir(), m_settings.relay, m_settings.retry, m_hooks.log);
+        OutboxDelivery* delivery = m_delivery.get();
+        m_core->outbox().setWrittenHook([delivery] { delivery->wake(); });
+        m_delivery->start();
+    }
     m_questions = std::make_unique<QuestionBank>(m_settings.assetsDir, m_hooks.log);
     m_planner = std::make_unique<ExamPlanner>(*m_questions);
     m_downloads = std::make_unique<Downloads>(m_settings.downloadsDir, m_settings.versionFile);
@@ -153,6 +160,8 @@ void ServiceApp::stop()
         m_server->stop();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_delivery)
+        m_delivery->stop();
 }
 
 } // namespace kalvoran

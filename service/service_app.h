@@ -19,6 +19,7 @@ class Database;
 class Downloads;
 class ExamPlanner;
 class HttpServer;
+class OutboxDelivery;
 class OutboxMailer;
 class PasswordHasher;
 class QuestionBank;
@@ -40,6 +41,7 @@ public:
     AccountService& accounts() { return *m_accounts; }
     AdminService& admin() { return *m_admin; }
     const QString& outboxDir() const;
+    OutboxMailer& outbox() { return *m_mailer; }
 
 private:
     AccountCore() = default;
@@ -77,6 +79,7 @@ private:
     ServiceSettings m_settings;
     ServiceHooks m_hooks;
     std::unique_ptr<AccountCore> m_core;
+    std::unique_ptr<OutboxDelivery> m_delivery; // set when a relay is configured
     std::unique_ptr<QuestionBank> m_questions;
     std::unique_ptr<ExamPlanner> m_planner;
     std::unique_ptr<Downloads> m_downloads;

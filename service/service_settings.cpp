@@ -1,10 +1,16 @@
 #include "service_settings.h"
 
+#include "http_server.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <map>
+
+#include <arpa/inet.h>
 
 namespace kalvoran {
 
@@ -50,6 +56,17 @@ namespace {
             &AccountLimitSettings::codeRequestsPerAddress },
         { "registrations-per-address", "count/minutes", "sign-ups allowed per client address", Applies::Serve,
             &AccountLimitSettings::registrationsPerAddress },
+        { "mail-from", "address", "From of every message, as Name <address> or address; needed with --smtp-host",
+            Applies::Serve },
+        { "smtp-host", "name", "SMTP relay that delivers the outbox's messages (default: none, they stay there)",
+            Applies::Serve },
+        { "smtp-port", "number", "port of the relay (default 587, 465 with tls, 25 with none)", Applies::Serve },
+        { "smtp-security", "mode", "starttls (default), tls, or none for a relay on loopback only", Applies::Serve },
+        { "smtp-user", "name", "log in to the relay as this user", Applies::Serve },
+        { "smtp-password-file", "file",
+            "file holding the relay password (or KALVORAN_SERVICE_SMTP_PASSWORD; never on the command line)",
+            Applies::Serve },
+        { "smtp-ca-file", "file", "PEM certificates to trust for the relay instead of the system's", Applies::Serve },
         { "email", "address", "create-admin: e-mail of the new account", Applies::CreateAdmin },
         { "name", "text", "create-admin: display name of the new account", Applies::CreateAdmin },
         { "role", "role", "create-admin: superadmin (default) or admin", Applies::CreateAdmin },
@@ -99,6 +116,114 @@ namespace {
         return result;
     }
 
+    // "Name <a@b.org>" or "a@b.org" → "a@b.org"; empty when it is neither.
+    QString bareAddress(const QString& from)
+    {
+        static const QRegularExpression shape(
+            QStringLiteral("^(?:[\\x20-\\x7e]*<([^\\s<>@\"]+@[A-Za-z0-9.-]+)>|([^\\s<>@\"]+@[A-Za-z0-9.-]+))$"));
+        const auto match = shape.match(from);
+        if (!match.hasMatch() || match.captured(0).count(QLatin1Char('<')) > 1)
+            return {};
+        return match.hasCaptured(1) ? match.captured(1) : match.captured(2);
+    }
+
+    bool isHostNameOrAddress(const QString& host)
+    {
+        static const QRegularExpression name(QStringLiteral(
+            "^[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
+        const QByteArray text = host.toLatin1();
+        unsigned char address[16];
+        return name.match(host).hasMatch() || inet_pton(AF_INET6, text.constData(), address) == 1;
+    }
+
+    // A password in a file ends with at most one line break, which is not part of it.
+    bool readPasswordFile(const QString& path, QString* password)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray content = file.readAll();
+        if (content.endsWith('\n'))
+            content.chop(content.endsWith("\r\n") ? 2 : 1);
+        *password = QString::fromUtf8(content);
+        return true;
+    }
+
+    // Reads the relay's options; returns an error, or empty.
+    QString parseRelay(
+        const std::map<QString, QString>& values, const QProcessEnvironment& environment, ServiceSettings* settings)
+    {
+        const auto given = [&values](const char* name) { return values.count(QLatin1String(name)) > 0; };
+        const auto value = [&values](const char* name) {
+            const auto it = values.find(QLatin1String(name));
+            return it == values.end() ? QString() : it->second;
+        };
+        const QString environmentPassword = environment.value(QStringLiteral("KALVORAN_SERVICE_SMTP_PASSWORD"));
+
+        if (given("mail-from")) {
+            settings->mailFrom = value("mail-from");
+            if (bareAddress(settings->mailFrom).isEmpty())
+                return QStringLiteral("--mail-from must be an address or Name <address>");
+        }
+        SmtpRelaySettings& relay = settings->relay;
+        relay.host = value("smtp-host");
+        if (!relay.enabled()) {
+            for (const char* name : { "smtp-port", "smtp-security", "smtp-user", "smtp-password-file", "smtp-ca-file" }) {
+                if (given(name))
+                    return QStringLiteral("--%1 needs --smtp-host").arg(QLatin1String(name));
+            }
+            if (!environmentPassword.isEmpty())
+                return QStringLiteral("KALVORAN_SERVICE_SMTP_PASSWORD needs --smtp-host");
+            return {};
+        }
+        if (!isHostNameOrAddress(relay.host))
+            return QStringLiteral("--smtp-host must be a host name or an IP address");
+        if (!given("mail-from"))
+            return QStringLiteral("--smtp-host needs --mail-from, an address the relay accepts");
+        relay.from = bareAddress(settings->mailFrom);
+
+        const QString security = given("smtp-security") ? value("smtp-security") : QStringLiteral("starttls");
+        if (security == QLatin1String("starttls")) {
+            relay.security = SmtpSecurity::StartTls;
+            relay.port = 587;
+        } else if (security == QLatin1String("tls")) {
+            relay.security = SmtpSecurity::Tls;
+            relay.port = 465;
+        } else if (security == QLatin1String("none")) {
+            relay.security = SmtpSecurity::None;
+            relay.port = 25;
+        } else {
+            return QStringLiteral("--smtp-security must be starttls, tls or none");
+        }
+        // Mail in the clear would show its codes, and any password, to the network.
+        if (relay.security == SmtpSecurity::None && !isLoopbackHost(relay.host.toStdString()))
+            return QStringLiteral("--smtp-security none is only for a relay on loopback; use starttls or tls");
+        if (given("smtp-port")) {
+            bool ok = false;
+            relay.port = value("smtp-port").toInt(&ok);
+            if (!ok || relay.port < 1 || relay.port > 65535)
+                return QStringLiteral("--smtp-port must be a number from 1 to 65535");
+        }
+
+        relay.caFile = given("smtp-ca-file") ? QDir(value("smtp-ca-file")).absolutePath() : QString();
+        if (!relay.caFile.isEmpty() && !QFileInfo(relay.caFile).isReadable())
+            return QStringLiteral("--smtp-ca-file %1 cannot be read").arg(relay.caFile);
+
+        relay.user = value("smtp-user");
+        if (given("smtp-password-file") && !environmentPassword.isEmpty())
+            return QStringLiteral(
+                "give the SMTP password once: KALVORAN_SERVICE_SMTP_PASSWORD or --smtp-password-file");
+        relay.password = environmentPassword;
+        if (given("smtp-password-file") && !readPasswordFile(value("smtp-password-file"), &relay.password))
+            return QStringLiteral("--smtp-password-file %1 cannot be read").arg(value("smtp-password-file"));
+        if (relay.user.isEmpty() != relay.password.isEmpty())
+            return relay.user.isEmpty()
+                ? QStringLiteral("an SMTP password needs --smtp-user")
+                : QStringLiteral(
+                    "--smtp-user needs a password: KALVORAN_SERVICE_SMTP_PASSWORD or --smtp-password-file");
+        return {};
+    }
+
 } // namespace
 
 QString ServiceSettings::sqliteFile() const
@@ -143,14 +268,19 @@ QString helpText()
             = left.size() <= 24 ? left.leftJustified(24) : left + QLatin1Char('\n') + QString(24, QLatin1Char(' '));
         text += column + QLatin1Char(' ') + description + QLatin1Char('\n');
     }
-    text += QStringLiteral("  --help                 show this text\n"
-                           "\n"
-                           "Every option but those of create-admin's account may instead be set in the environment,\n"
-                           "as KALVORAN_SERVICE_ and the option's name in capitals with _ for -\n"
-                           "(KALVORAN_SERVICE_DATA_DIR); the command line wins.\n"
-                           "\n"
-                           "A limit COUNT/MINUTES allows COUNT in MINUTES minutes, counted from the first;\n"
-                           "beyond it the service answers 429 Too Many Requests with Retry-After.\n");
+    text += QStringLiteral(
+        "  --help                 show this text\n"
+        "\n"
+        "Every option but those of create-admin's account may instead be set in the environment,\n"
+        "as KALVORAN_SERVICE_ and the option's name in capitals with _ for -\n"
+        "(KALVORAN_SERVICE_DATA_DIR); the command line wins.\n"
+        "\n"
+        "A limit COUNT/MINUTES allows COUNT in MINUTES minutes, counted from the first;\n"
+        "beyond it the service answers 429 Too Many Requests with Retry-After.\n"
+        "\n"
+        "Every message is written to the outbox first. With --smtp-host the service hands each\n"
+        "one to that relay, verifying its certificate, and removes it once delivered; a failed\n"
+        "delivery stays in the outbox and is tried again, waiting longer each time (up to an hour).\n");
     return text;
 }
 
@@ -186,6 +316,9 @@ CommandLine parseCommandLine(
             value = arguments.at(++i);
         }
         const OptionInfo* option = findOption(name);
+        if (name == QLatin1String("smtp-password"))
+            return invalid(QStringLiteral("--smtp-password would show to every user of the machine; use "
+                                          "KALVORAN_SERVICE_SMTP_PASSWORD or --smtp-password-file"));
         if (!option)
             return invalid(QStringLiteral("unknown option --%1 (see --help)").arg(name));
         if (values.count(name))
@@ -259,6 +392,12 @@ CommandLine parseCommandLine(
     if (!settings.database.isEmpty() && !settings.database.startsWith(QLatin1String("postgresql://"))
         && !settings.database.startsWith(QLatin1String("postgres://")))
         return invalid(QStringLiteral("--database must be a URL of the form postgresql://user@host:port/dbname"));
+
+    if (result.command == Command::Serve) {
+        const QString relayError = parseRelay(values, environment, &settings);
+        if (!relayError.isEmpty())
+            return invalid(relayError);
+    }
 
     if (result.command == Command::CreateAdmin) {
         result.admin.email = value("email");

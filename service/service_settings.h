@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account_limits.h"
+#include "mail_relay_settings.h"
 #include "secrets.h"
 
 #include <QProcessEnvironment>
@@ -20,6 +21,10 @@ struct ServiceSettings {
     QString tlsCertificate;
     QString tlsKey;
     AccountLimitSettings limits;
+    QString mailFrom = QStringLiteral("Veltrasa <no-reply@veltrasa.invalid>"); // the From header
+    SmtpRelaySettings relay;
+    // Not a command-line option: tests shorten the waits after a failed delivery.
+    RetrySchedule retry;
     // Not a command-line option: tests lower it so that hundreds of hashes stay fast.
     PasswordCost passwordCost = PasswordCost::Interactive;
 

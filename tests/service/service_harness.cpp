@@ -157,6 +157,10 @@ ServiceHarness::ServiceHarness(Options options)
     m_settings.tlsCertificate = m_options.tlsCertificate;
     m_settings.tlsKey = m_options.tlsKey;
     m_settings.limits = m_options.limits;
+    if (!m_options.mailFrom.isEmpty())
+        m_settings.mailFrom = m_options.mailFrom;
+    m_settings.relay = m_options.relay;
+    m_settings.retry = m_options.retry;
     m_settings.passwordCost = kalvoran::PasswordCost::Minimum;
 }
 

@@ -61,6 +61,9 @@ public:
         // Every test client is 127.0.0.1 and some send hundreds of requests to one service; the
         // tests of the limits set their own.
         kalvoran::AccountLimitSettings limits = roomyLimits();
+        QString mailFrom; // empty: the service's default
+        kalvoran::SmtpRelaySettings relay;
+        kalvoran::RetrySchedule retry;
     };
 
     static kalvoran::AccountLimitSettings roomyLimits();

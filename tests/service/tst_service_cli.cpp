@@ -66,6 +66,8 @@ private slots:
     void environmentFillsWhatTheCommandLineLeavesOut();
     void limitsFromCommandLineAndEnvironment_data();
     void limitsFromCommandLineAndEnvironment();
+    void mailRelayOptions_data();
+    void mailRelayOptions();
     void helpListsEveryOption();
     void servesUntilTerminated();
     void createAdminReadsPasswordFromInput();
@@ -287,6 +289,155 @@ void TestServiceCli::limitsFromCommandLineAndEnvironment()
     QCOMPARE(actual.join(QLatin1Char(' ')), expected);
 }
 
+void TestServiceCli::mailRelayOptions_data()
+{
+    // {dir} stands for a temporary folder holding password.txt and ca.pem.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("passwordFile");
+    QTest::addColumn<QString>("expected"); // the relay as read, or the error
+
+    const QStringList relay { "--smtp-host", "mail.example.org", "--mail-from", "Veltrasa <no-reply@example.org>" };
+    const QStringList loopback { "--smtp-host", "127.0.0.1", "--mail-from", "no-reply@example.org" };
+    const QStringList none;
+    const QByteArray noFile;
+    const QString defaultFrom = QStringLiteral("From: Veltrasa <no-reply@veltrasa.invalid>; ");
+
+    QTest::newRow("no relay") << none << none << noFile << defaultFrom + "no relay";
+    QTest::newRow("own From without a relay") << QStringList { "--mail-from", "Team <team@example.org>" } << none
+                                              << noFile << "From: Team <team@example.org>; no relay";
+    QTest::newRow("starttls by default")
+        << relay << none << noFile
+        << "From: Veltrasa <no-reply@example.org>; mail.example.org:587 starttls, sender no-reply@example.org";
+    QTest::newRow("tls on its port") << relay + QStringList { "--smtp-security", "tls" } << none << noFile
+                                     << "From: Veltrasa <no-reply@example.org>; mail.example.org:465 tls, sender "
+                                        "no-reply@example.org";
+    QTest::newRow("port given") << relay + QStringList { "--smtp-port", "2525" } << none << noFile
+                                << "From: Veltrasa <no-reply@example.org>; mail.example.org:2525 starttls, sender "
+                                   "no-reply@example.org";
+    QTest::newRow("plain on loopback") << loopback + QStringList { "--smtp-security", "none" } << none << noFile
+                                       << "From: no-reply@example.org; 127.0.0.1:25 none, sender no-reply@example.org";
+    QTest::newRow("plain on IPv6 loopback")
+        << QStringList { "--smtp-host", "::1", "--mail-from", "a@example.org", "--smtp-security", "none" } << none
+        << noFile << "From: a@example.org; ::1:25 none, sender a@example.org";
+    QTest::newRow("from the environment")
+        << none
+        << QStringList { "KALVORAN_SERVICE_SMTP_HOST=smtp.example.net", "KALVORAN_SERVICE_MAIL_FROM=x@example.net",
+               "KALVORAN_SERVICE_SMTP_USER=mailer", "KALVORAN_SERVICE_SMTP_PASSWORD=env-secret",
+               "KALVORAN_SERVICE_SMTP_CA_FILE={dir}/ca.pem" }
+        << noFile
+        << "From: x@example.net; smtp.example.net:587 starttls, sender x@example.net, login mailer:env-secret, CA "
+           "{dir}/ca.pem";
+    QTest::newRow("password from a file")
+        << relay + QStringList { "--smtp-user", "mailer", "--smtp-password-file", "{dir}/password.txt" } << none
+        << QByteArray("file secret\n")
+        << "From: Veltrasa <no-reply@example.org>; mail.example.org:587 starttls, sender no-reply@example.org, login "
+           "mailer:file secret";
+    QTest::newRow("password file with CRLF")
+        << relay + QStringList { "--smtp-user", "mailer", "--smtp-password-file", "{dir}/password.txt" } << none
+        << QByteArray("s3cret\r\n")
+        << "From: Veltrasa <no-reply@example.org>; mail.example.org:587 starttls, sender no-reply@example.org, login "
+           "mailer:s3cret";
+
+    QTest::newRow("plain beyond loopback")
+        << relay + QStringList { "--smtp-security", "none" } << none << noFile
+        << "--smtp-security none is only for a relay on loopback; use starttls or tls";
+    QTest::newRow("plain to a look-alike name") << QStringList {
+        "--smtp-host", "localhost.example.org", "--mail-from", "a@example.org", "--smtp-security", "none"
+    } << none << noFile << "--smtp-security none is only for a relay on loopback; use starttls or tls";
+    QTest::newRow("unknown security") << relay + QStringList { "--smtp-security", "ssl" } << none << noFile
+                                      << "--smtp-security must be starttls, tls or none";
+    QTest::newRow("port 0") << relay + QStringList { "--smtp-port", "0" } << none << noFile
+                            << "--smtp-port must be a number from 1 to 65535";
+    QTest::newRow("host with a space") << QStringList { "--smtp-host", "mail example.org", "--mail-from", "a@b.org" }
+                                       << none << noFile << "--smtp-host must be a host name or an IP address";
+    QTest::newRow("host as a URL") << QStringList { "--smtp-host", "smtp://mail.example.org/", "--mail-from", "a@b.org" }
+                                   << none << noFile << "--smtp-host must be a host name or an IP address";
+    QTest::newRow("relay without From") << QStringList { "--smtp-host", "mail.example.org" } << none << noFile
+                                        << "--smtp-host needs --mail-from, an address the relay accepts";
+    QTest::newRow("From with a second header") << QStringList { "--mail-from", "a@example.org\r\nBcc: b@example.org" }
+                                               << none << noFile << "--mail-from must be an address or Name <address>";
+    QTest::newRow("From without an address") << QStringList { "--mail-from", "Veltrasa" } << none << noFile
+                                             << "--mail-from must be an address or Name <address>";
+    QTest::newRow("relay option without a relay")
+        << QStringList { "--smtp-user", "mailer" } << none << noFile << "--smtp-user needs --smtp-host";
+    QTest::newRow("password without a relay") << none << QStringList { "KALVORAN_SERVICE_SMTP_PASSWORD=x" } << noFile
+                                              << "KALVORAN_SERVICE_SMTP_PASSWORD needs --smtp-host";
+    QTest::newRow("password on the command line")
+        << relay + QStringList { "--smtp-password", "visible" } << none << noFile
+        << "--smtp-password would show to every user of the machine; use KALVORAN_SERVICE_SMTP_PASSWORD or "
+           "--smtp-password-file";
+    QTest::newRow("user without a password") << relay + QStringList { "--smtp-user", "mailer" } << none << noFile
+                                             << "--smtp-user needs a password: KALVORAN_SERVICE_SMTP_PASSWORD or "
+                                                "--smtp-password-file";
+    QTest::newRow("password without a user") << relay << QStringList { "KALVORAN_SERVICE_SMTP_PASSWORD=x" } << noFile
+                                             << "an SMTP password needs --smtp-user";
+    QTest::newRow("password twice")
+        << relay + QStringList { "--smtp-user", "mailer", "--smtp-password-file", "{dir}/password.txt" }
+        << QStringList { "KALVORAN_SERVICE_SMTP_PASSWORD=x" } << QByteArray("y\n")
+        << "give the SMTP password once: KALVORAN_SERVICE_SMTP_PASSWORD or --smtp-password-file";
+    QTest::newRow("password file missing")
+        << relay + QStringList { "--smtp-user", "mailer", "--smtp-password-file", "{dir}/none.txt" } << none << noFile
+        << "--smtp-password-file {dir}/none.txt cannot be read";
+    QTest::newRow("CA file missing") << relay + QStringList { "--smtp-ca-file", "{dir}/missing.pem" } << none << noFile
+                                     << "--smtp-ca-file {dir}/missing.pem cannot be read";
+    // create-admin sends no mail; the service's relay settings beside it must not stop it.
+    QTest::newRow("create-admin ignores the relay")
+        << QStringList { "create-admin", "--email", "a@b.co", "--name", "A" }
+        << QStringList { "KALVORAN_SERVICE_SMTP_HOST=mail.example.org", "KALVORAN_SERVICE_SMTP_PASSWORD=x" } << noFile
+        << "create-admin";
+}
+
+void TestServiceCli::mailRelayOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, passwordFile);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile ca(dir.filePath("ca.pem"));
+    QVERIFY(ca.open(QIODevice::WriteOnly));
+    ca.close();
+    if (!passwordFile.isNull()) {
+        QFile file(dir.filePath("password.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(passwordFile);
+    }
+    for (QString& argument : arguments)
+        argument.replace(QStringLiteral("{dir}"), dir.path());
+    expected.replace(QStringLiteral("{dir}"), dir.path());
+    QProcessEnvironment variables;
+    for (const QString& assignment : environment)
+        variables.insert(assignment.section(QLatin1Char('='), 0, 0),
+            assignment.section(QLatin1Char('='), 1).replace(QStringLiteral("{dir}"), dir.path()));
+
+    const kalvoran::CommandLine parsed
+        = kalvoran::parseCommandLine(arguments, QStringLiteral("/opt/veltrasa"), variables);
+    QString actual = parsed.error;
+    if (parsed.command == Command::CreateAdmin)
+        actual = QStringLiteral("create-admin");
+    if (parsed.command == Command::Serve) {
+        const kalvoran::SmtpRelaySettings& relay = parsed.settings.relay;
+        static const char* const securities[] = { "none", "starttls", "tls" };
+        actual = QStringLiteral("From: %1; ").arg(parsed.settings.mailFrom);
+        if (!relay.enabled()) {
+            actual += QStringLiteral("no relay");
+        } else {
+            actual += QStringLiteral("%1:%2 %3, sender %4")
+                          .arg(relay.host)
+                          .arg(relay.port)
+                          .arg(QLatin1String(securities[int(relay.security)]), relay.from);
+            if (!relay.user.isEmpty())
+                actual += QStringLiteral(", login %1:%2").arg(relay.user, relay.password);
+            if (!relay.caFile.isEmpty())
+                actual += QStringLiteral(", CA %1").arg(relay.caFile);
+        }
+    }
+    QCOMPARE(actual, expected);
+}
+
 void TestServiceCli::helpListsEveryOption()
 {
     QProcess process;
@@ -298,7 +449,9 @@ void TestServiceCli::helpListsEveryOption()
              "--assets-dir", "--tls-cert", "--tls-key", "--email", "--name", "--role", "--help", "create-admin",
              "KALVORAN_SERVICE_DATA_DIR", "--sign-in-failures-per-account COUNT/MINUTES",
              "--sign-in-failures-per-address", "--code-requests-per-email", "--code-requests-per-address",
-             "--registrations-per-address", "(default 10/15)", "429 Too Many Requests" })
+             "--registrations-per-address", "(default 10/15)", "429 Too Many Requests", "--mail-from", "--smtp-host",
+             "--smtp-port", "--smtp-security MODE", "--smtp-user", "--smtp-password-file",
+             "KALVORAN_SERVICE_SMTP_PASSWORD", "--smtp-ca-file" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
 
     process.start(program, { "--no-such-option", "x" });
