@@ -143,19 +143,6 @@ private slots:
         QVERIFY(!find(m_shell, "rankTab")->isVisible());
     }
 
-    // A tab's page is made when the tab is first chosen, and kept when another is chosen.
-    void tabsAreMadeWhenFirstChosen()
-    {
-        QVERIFY(find(m_shell, "homeTab"));
-        QVERIFY(!find(m_shell, "profileTab"));
-        m_shell->setProperty("selectedTab", 4);
-        QQuickItem* profile = find(m_shell, "profileTab");
-        QVERIFY(profile->isVisible());
-        m_shell->setProperty("selectedTab", 0);
-        QCOMPARE(find(m_shell, "profileTab"), profile);
-        QVERIFY(!profile->isVisible());
-    }
-
     void theMenuOpensTheDrawerOnlyWhenNarrow()
     {
         QObject* drawer = find<QObject>(m_shell, "shellDrawer");
@@ -213,9 +200,7 @@ private slots:
         click(find(sidebar, "sidebarItem_Tests"));
         QCOMPARE(m_shell->property("selectedTab").toInt(), 2);
 
-        // "Rank Predictor" opens its own page with a back button; the tab, once made, keeps its copy.
-        m_shell->setProperty("selectedTab", 3);
-        QTRY_VERIFY(find(m_shell, "rankTab"));
+        // "Rank Predictor" opens its own page with a back button; the tab keeps its copy.
         click(find(sidebar, "sidebarItem_Rank Predictor"));
         QTRY_COMPARE(top()->objectName(), QStringLiteral("rankPredictorScreen"));
         QCOMPARE(depth(), 2);

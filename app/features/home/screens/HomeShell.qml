@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Veltrasa
 
-// The main frame: five tabs, each made when first chosen and then kept alive, a permanent sidebar
-// from 900 pixels up and a drawer with a bottom bar below that.
+// The main frame: five tabs kept alive, a permanent sidebar from 900 pixels up and a drawer
+// with a bottom bar below that.
 Page {
     id: shell
     objectName: "homeShell"
@@ -61,55 +61,32 @@ Page {
         anchors.left: shell.wide ? permanentSidebar.right : parent.left
         currentIndex: shell.selectedTab
 
-        ShellTab {
-            chosen: shell.selectedTab === 0
-            sourceComponent: HomeDashboardScreen {
-                objectName: "homeTab"
-                showMenu: !shell.wide
-                onMenuClicked: shell.openMenu()
-            }
+        HomeDashboardScreen {
+            objectName: "homeTab"
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
-        ShellTab {
-            chosen: shell.selectedTab === 1
-            sourceComponent: PracticeHomeScreen {
-                objectName: "practiceTab"
-                showMenu: !shell.wide
-                onMenuClicked: shell.openMenu()
-            }
+        PracticeHomeScreen {
+            objectName: "practiceTab"
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
-        ShellTab {
-            chosen: shell.selectedTab === 2
-            sourceComponent: TestsHomeScreen {
-                objectName: "testsTab"
-                showMenu: !shell.wide
-                onMenuClicked: shell.openMenu()
-            }
+        TestsHomeScreen {
+            objectName: "testsTab"
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
-        ShellTab {
-            chosen: shell.selectedTab === 3
-            sourceComponent: RankPredictorScreen {
-                objectName: "rankTab"
-                showBackButton: false
-                showMenu: !shell.wide
-                onMenuClicked: shell.openMenu()
-            }
+        RankPredictorScreen {
+            objectName: "rankTab"
+            showBackButton: false
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
-        ShellTab {
-            chosen: shell.selectedTab === 4
-            sourceComponent: ProfileScreen {
-                objectName: "profileTab"
-                showMenu: !shell.wide
-                onMenuClicked: shell.openMenu()
-            }
+        ProfileScreen {
+            objectName: "profileTab"
+            showMenu: !shell.wide
+            onMenuClicked: shell.openMenu()
         }
-    }
-
-    // A tab's page costs its memory and its loads only once the student first opens the tab.
-    component ShellTab: Loader {
-        required property bool chosen
-        active: false
-        onChosenChanged: if (chosen) active = true
-        Component.onCompleted: if (chosen) active = true
     }
 
     footer: Rectangle {
