@@ -12,8 +12,8 @@ class FairSlotsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Waiters queue up one by one behind slots that are all held; as the slots come back, they
-    // must get them in the order they asked, never more at once than there are slots.
+    // Waiters queue up one by one behind slots that are all held. One slot comes back, so they
+    // go through it one at a time: each must get it in the order they asked.
     void waitersAreServedInTheOrderTheyAsked_data()
     {
         QTest::addColumn<int>("slotCount");
@@ -49,16 +49,17 @@ private slots:
             });
             QTRY_COMPARE_WITH_TIMEOUT(gate.waiting(), i + 1, 5000);
         }
-        for (int i = 0; i < slotCount; ++i)
-            gate.release();
+        gate.release();
         for (std::thread& thread : threads)
             thread.join();
+        for (int i = 1; i < slotCount; ++i)
+            gate.release();
 
         std::vector<int> asked(std::size_t(waiters), 0);
         for (int i = 0; i < waiters; ++i)
             asked[std::size_t(i)] = i;
         QCOMPARE(order, asked);
-        QVERIFY(mostHeld <= slotCount);
+        QCOMPARE(mostHeld, 1);
         QCOMPARE(gate.waiting(), 0);
     }
 };
