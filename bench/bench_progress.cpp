@@ -7,6 +7,7 @@
 #include "features/testhistory/score_trend_model.h"
 #include "features/testhistory/test_history_model.h"
 #include "features/testhistory/test_results_list_model.h"
+#include "sample_result.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -18,22 +19,7 @@ namespace {
 
 TestResult sampleResult(int i)
 {
-    TestResult result;
-    result.id = QStringLiteral("mock-main-01_%1").arg(i);
-    result.testId = QStringLiteral("mock-main-01");
-    result.testTitle = QStringLiteral("JEE Main Full Mock 1");
-    result.dateTaken = { QDateTime::currentDateTime().addSecs(-i), 0 };
-    result.score = 120.0;
-    result.totalMarks = 300.0;
-    result.correctCount = 35;
-    result.wrongCount = 20;
-    result.unattempted = 20;
-    result.timeTakenSeconds = 9000;
-    result.subjectWiseScore = { { QStringLiteral("physics"), 40.0 }, { QStringLiteral("chemistry"), 45.0 },
-        { QStringLiteral("maths"), 35.0 } };
-    result.percentile = 96.5;
-    result.allIndiaRank = 48000;
-    return result;
+    return ::sampleResult(QStringLiteral("mock-main-01_%1").arg(i), QDateTime::currentDateTime().addSecs(-i));
 }
 
 // A progress holder loaded with 10,000 stored results, over a store of its own.

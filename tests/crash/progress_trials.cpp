@@ -3,6 +3,7 @@
 #include "core/providers/user_progress_provider.h"
 #include "data/datasources/local/local_user_progress_repository.h"
 #include "data/datasources/local/preferences_store.h"
+#include "sample_result.h"
 #include "test_support.h"
 
 #include <QCoroTask>
@@ -25,20 +26,7 @@ const QString seededName = QStringLiteral("Seed Student");
 
 TestResult resultNamed(const QString& id)
 {
-    TestResult result;
-    result.id = id;
-    result.testId = QStringLiteral("crash-trial");
-    result.testTitle = QStringLiteral("Crash trial");
-    result.dateTaken = { QDateTime::currentDateTime(), 0 };
-    result.score = 120.0;
-    result.totalMarks = 300.0;
-    result.correctCount = 35;
-    result.wrongCount = 20;
-    result.unattempted = 20;
-    result.timeTakenSeconds = 9000;
-    result.subjectWiseScore = { { QStringLiteral("physics"), 40.0 }, { QStringLiteral("chemistry"), 45.0 },
-        { QStringLiteral("maths"), 35.0 } };
-    return result;
+    return sampleResult(id, QDateTime::currentDateTime());
 }
 
 QString roundResultId(int round)
