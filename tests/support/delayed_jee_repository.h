@@ -24,10 +24,10 @@ public:
         SharedList<RankCutoff> rows = co_await m_inner.getRankCutoffs();
         co_return rows;
     }
-    QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) override
+    QCoro::Task<SharedPicks<Question>> getQuestionsByIds(QStringList ids) override
     {
         co_await pause();
-        SharedList<Question> questions = co_await m_inner.getQuestionsByIds(std::move(ids));
+        SharedPicks<Question> questions = co_await m_inner.getQuestionsByIds(std::move(ids));
         co_return questions;
     }
 

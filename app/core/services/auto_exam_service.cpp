@@ -202,8 +202,8 @@ QCoro::Task<std::optional<AutoPreparedExam>> AutoExamService::readServerExam(QBy
     QStringList ids;
     for (const TestSection& section : sections)
         ids.append(section.questionIds);
-    const SharedList<Question> found = co_await m_repository.getQuestionsByIds(ids);
-    if (found->empty())
+    const SharedPicks<Question> found = co_await m_repository.getQuestionsByIds(ids);
+    if (found.empty())
         co_return std::nullopt;
 
     AutoPreparedExam exam;
@@ -213,8 +213,8 @@ QCoro::Task<std::optional<AutoPreparedExam>> AutoExamService::readServerExam(QBy
     exam.scheduleLabel = JsonFields::optionalText(body, "scheduleLabel", defaults.scheduleLabel);
     // A duration of zero or less is no duration; a huge one is kept within what seconds can hold.
     const qint64 minutes = JsonFields::optionalInteger(body, "durationMinutes", 0);
-    exam.durationMinutes = minutes > 0 ? int(std::min<qint64>(minutes, INT_MAX / 60)) : 2 * int(found->size());
-    exam.questions = *found;
+    exam.durationMinutes = minutes > 0 ? int(std::min<qint64>(minutes, INT_MAX / 60)) : 2 * int(found.size());
+    exam.questions = found.copies();
     exam.sections = std::move(sections);
     co_return exam;
 }
@@ -275,8 +275,8 @@ QCoro::Task<AutoPreparedExam> AutoExamService::generateCustomAutoExam(
 
     QSet<QString> weakChapterIds;
     if (weakChaptersOnly && !errorLogQuestionIds.isEmpty()) {
-        const SharedList<Question> logged = co_await m_repository.getQuestionsByIds(errorLogQuestionIds);
-        for (const Question& question : *logged)
+        const SharedPicks<Question> logged = co_await m_repository.getQuestionsByIds(errorLogQuestionIds);
+        for (const Question& question : logged)
             weakChapterIds.insert(question.chapterId);
     }
 

@@ -16,6 +16,7 @@
 #include "data/models/subject.h"
 
 #include <QCoroTask>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +24,59 @@
 // A decoded list shared by every caller for the whole run; copy it before reordering.
 template <typename Record>
 using SharedList = std::shared_ptr<const std::vector<Record>>;
+
+// Records picked out of shared lists without copying them: each pick points into a list that
+// `owner` keeps alive. Copy them out only where they must outlive it or be changed.
+template <typename Record>
+class SharedPicks {
+public:
+    using Picks = std::vector<const Record*>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Record;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Record*;
+        using reference = const Record&;
+
+        const_iterator() = default;
+        explicit const_iterator(typename Picks::const_iterator at)
+            : m_at(at)
+        {
+        }
+        reference operator*() const { return **m_at; }
+        pointer operator->() const { return *m_at; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(m_at++); }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        typename Picks::const_iterator m_at;
+    };
+
+    SharedPicks() = default;
+    SharedPicks(std::shared_ptr<const void> owner, Picks picks)
+        : m_owner(std::move(owner))
+        , m_picks(std::move(picks))
+    {
+    }
+
+    std::size_t size() const { return m_picks.size(); }
+    bool empty() const { return m_picks.empty(); }
+    const Record& operator[](std::size_t index) const { return *m_picks[index]; }
+    const_iterator begin() const { return const_iterator(m_picks.cbegin()); }
+    const_iterator end() const { return const_iterator(m_picks.cend()); }
+    std::vector<Record> copies() const { return { begin(), end() }; }
+
+private:
+    std::shared_ptr<const void> m_owner;
+    Picks m_picks;
+};
 
 // The study content. Every operation is asynchronous and fails (throws) when a data file
 // cannot be read or decoded.
@@ -35,7 +89,8 @@ public:
     virtual QCoro::Task<SharedList<Question>> getQuestions(
         QString subjectId, std::optional<QString> chapterId = std::nullopt)
         = 0;
-    virtual QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) = 0;
+    // The questions of `ids` in that order; ids the bank does not hold are left out.
+    virtual QCoro::Task<SharedPicks<Question>> getQuestionsByIds(QStringList ids) = 0;
     virtual QCoro::Task<SharedList<StudyNote>> getNotes(QString chapterId, QString subjectId) = 0;
     virtual QCoro::Task<SharedList<Formula>> getFormulas() = 0;
     virtual QCoro::Task<SharedList<MockTest>> getMockTests() = 0;

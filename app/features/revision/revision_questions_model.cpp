@@ -15,12 +15,12 @@ namespace {
 
 // The questions of `ids` in their order, ids the bank does not hold left out; an empty set asks
 // the bank nothing.
-QCoro::Task<SharedList<Question>> questionsOf(QStringList ids, JeeRepository& content)
+QCoro::Task<SharedPicks<Question>> questionsOf(QStringList ids, JeeRepository& content)
 {
     if (ids.isEmpty())
-        co_return std::make_shared<const std::vector<Question>>();
-    QCoro::Task<SharedList<Question>> reading = content.getQuestionsByIds(std::move(ids));
-    SharedList<Question> questions = co_await std::move(reading);
+        co_return SharedPicks<Question>();
+    QCoro::Task<SharedPicks<Question>> reading = content.getQuestionsByIds(std::move(ids));
+    SharedPicks<Question> questions = co_await std::move(reading);
     co_return questions;
 }
 
@@ -61,7 +61,7 @@ void RevisionQuestionsModel::runRefresh()
     runDetached(refresh(), "Loading the revision questions");
 }
 
-QCoro::Task<SharedList<Question>> RevisionQuestionsModel::load() const
+QCoro::Task<SharedPicks<Question>> RevisionQuestionsModel::load() const
 {
     return questionsOf(
         m_kind == Bookmarks ? m_progress.bookmarkedQuestionIds() : m_progress.errorLogQuestionIds(), m_content);
@@ -73,15 +73,15 @@ QCoro::Task<void> RevisionQuestionsModel::refresh()
     if (!m_load.ready())
         m_load.begin();
     // GCC 12: keep the task in a variable before co_await-ing it.
-    QCoro::Task<Outcome<SharedList<Question>>> trying = attempt(load());
-    const Outcome<SharedList<Question>> outcome = co_await std::move(trying);
+    QCoro::Task<Outcome<SharedPicks<Question>>> trying = attempt(load());
+    const Outcome<SharedPicks<Question>> outcome = co_await std::move(trying);
     if (!self)
         co_return;
     if (!outcome.succeeded()) {
         m_load.fail(outcome.failure);
         co_return;
     }
-    m_questions.setQuestions(**outcome.value);
+    m_questions.setQuestions(outcome.value->copies());
     m_load.succeed();
 }
 

@@ -68,7 +68,7 @@ signals:
     void quizReady(QuizSessionModel* session);
 
 private:
-    QCoro::Task<SharedList<Question>> load() const;
+    QCoro::Task<SharedPicks<Question>> load() const;
     QCoro::Task<void> changeThenRefresh(std::function<QCoro::Task<void>()> change);
     void updateDerived();
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 std::vector<WeakChapter> weakestChapters(
-    const std::vector<Question>& questions, const std::vector<Chapter>& chapters, std::size_t limit)
+    const SharedPicks<Question>& questions, const std::vector<Chapter>& chapters, std::size_t limit)
 {
     QHash<QString, const Chapter*> chaptersById;
     chaptersById.reserve(qsizetype(chapters.size()));
@@ -45,9 +45,9 @@ QCoro::Task<std::vector<WeakChapter>> loadWeakChapters(JeeRepository& repository
     if (questionIds.isEmpty())
         co_return std::vector<WeakChapter> {};
     // GCC 12: each task in its own variable before it is awaited.
-    QCoro::Task<SharedList<Question>> questionsRead = repository.getQuestionsByIds(std::move(questionIds));
-    const SharedList<Question> questions = co_await std::move(questionsRead);
+    QCoro::Task<SharedPicks<Question>> questionsRead = repository.getQuestionsByIds(std::move(questionIds));
+    const SharedPicks<Question> questions = co_await std::move(questionsRead);
     QCoro::Task<SharedList<Chapter>> chaptersRead = repository.getChapters();
     const SharedList<Chapter> chapters = co_await std::move(chaptersRead);
-    co_return weakestChapters(*questions, *chapters);
+    co_return weakestChapters(questions, *chapters);
 }

@@ -2,6 +2,7 @@
 
 #include "data/models/chapter.h"
 #include "data/models/question.h"
+#include "data/repositories/jee_repository.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -19,7 +20,7 @@ struct WeakChapter {
 // chapter, ties keep the order in which their chapters first occur, chapters missing from
 // `chapters` are left out, and at most `limit` remain.
 std::vector<WeakChapter> weakestChapters(
-    const std::vector<Question>& questions, const std::vector<Chapter>& chapters, std::size_t limit = 5);
+    const SharedPicks<Question>& questions, const std::vector<Chapter>& chapters, std::size_t limit = 5);
 
 // The weakest chapters of the error log with `questionIds`; ids no longer in the bank are
 // skipped. An empty log reads nothing.

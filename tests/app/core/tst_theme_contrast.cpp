@@ -232,7 +232,7 @@ private slots:
 
         const auto questions
             = await(ServiceLocator::jeeRepository().getQuestionsByIds({ QStringLiteral("a"), QStringLiteral("b") }));
-        QuizConfig config { QStringLiteral("audit"), QStringLiteral("Audit quiz"), *questions, 600, false };
+        QuizConfig config { QStringLiteral("audit"), QStringLiteral("Audit quiz"), questions.copies(), 600, false };
         QuizSessionModel* session = QuizSessionModel::open(config);
         Navigation::instance()->push(Navigation::Quiz, { { QStringLiteral("session"), QVariant::fromValue(session) } });
         QTRY_COMPARE_WITH_TIMEOUT(m_scene.topName(), QStringLiteral("quizScreen"), 8000);

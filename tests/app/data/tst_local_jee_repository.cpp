@@ -8,10 +8,12 @@ using namespace TestSupport;
 
 namespace {
 
-QStringList idsOf(const SharedList<Question>& questions)
+// Either a shared list or picks from one.
+template <typename Questions>
+QStringList idsOf(const Questions& questions)
 {
     QStringList ids;
-    for (const Question& question : *questions)
+    for (const Question& question : questions)
         ids.append(question.id);
     return ids;
 }
@@ -83,15 +85,15 @@ private slots:
 
     void questionsOfASubjectAndChapter()
     {
-        QCOMPARE(idsOf(await(m_repository->getQuestions(QStringLiteral("physics"), QStringLiteral("phy-kin")))),
+        QCOMPARE(idsOf(*await(m_repository->getQuestions(QStringLiteral("physics"), QStringLiteral("phy-kin")))),
             QStringList({ "a", "b", "c", "dup" }));
         QVERIFY(await(m_repository->getQuestions(QStringLiteral("physics"), QStringLiteral("math-lim")))->empty());
         QVERIFY(await(m_repository->getQuestions(QStringLiteral("physics"), QStringLiteral("nowhere")))->empty());
         // The file decides the subject, whatever the question itself says.
         QVERIFY(
-            idsOf(await(m_repository->getQuestions(QStringLiteral("maths")))).contains(QStringLiteral("in-wrong-file")));
+            idsOf(*await(m_repository->getQuestions(QStringLiteral("maths")))).contains(QStringLiteral("in-wrong-file")));
         QVERIFY(
-            !idsOf(await(m_repository->getQuestions(QStringLiteral("physics")))).contains(QStringLiteral("in-wrong-file")));
+            !idsOf(*await(m_repository->getQuestions(QStringLiteral("physics")))).contains(QStringLiteral("in-wrong-file")));
     }
 
     void unknownSubjectsReadNoFile_data()
@@ -130,8 +132,16 @@ private slots:
     void theLaterDuplicateWins()
     {
         const auto questions = await(m_repository->getQuestionsByIds({ QStringLiteral("dup") }));
-        QCOMPARE(questions->size(), std::size_t(1));
-        QCOMPARE(questions->front().text, QStringLiteral("maths copy"));
+        QCOMPARE(questions.size(), std::size_t(1));
+        QCOMPARE(questions[0].text, QStringLiteral("maths copy"));
+    }
+
+    void pickedQuestionsOutliveTheRepository()
+    {
+        const auto questions = await(m_repository->getQuestionsByIds({ QStringLiteral("b"), QStringLiteral("a") }));
+        m_repository.reset();
+        QCOMPARE(idsOf(questions), QStringList({ "b", "a" }));
+        QVERIFY(!questions[1].text.isEmpty());
     }
 
     void oneBrokenQuestionFileFailsTheLookup()

@@ -109,7 +109,7 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestions(QString subje
     co_return filtered(*questions, [&](const Question& q) { return q.chapterId == *chapterId; });
 }
 
-QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringList ids)
+QCoro::Task<SharedPicks<Question>> LocalJeeRepository::getQuestionsByIds(QStringList ids)
 {
     if (!m_questionIndex) {
         // Loaded one after another, so a broken file fails the whole lookup.
@@ -123,13 +123,13 @@ QCoro::Task<SharedList<Question>> LocalJeeRepository::getQuestionsByIds(QStringL
             = QtConcurrent::run([lists] { return std::make_shared<const QuestionIndex>(lists); });
         m_questionIndex = co_await building;
     }
-    auto result = std::make_shared<std::vector<Question>>();
-    result->reserve(static_cast<std::size_t>(ids.size()));
+    SharedPicks<Question>::Picks picks;
+    picks.reserve(static_cast<std::size_t>(ids.size()));
     for (const QString& id : ids) {
         if (const Question* question = m_questionIndex->find(id))
-            result->push_back(*question);
+            picks.push_back(question);
     }
-    co_return result;
+    co_return SharedPicks<Question>(m_questionIndex, std::move(picks));
 }
 
 QCoro::Task<SharedList<StudyNote>> LocalJeeRepository::getNotes(QString chapterId, QString subjectId)

@@ -19,7 +19,7 @@ public:
     QCoro::Task<SharedList<Chapter>> getChapters() override;
     QCoro::Task<SharedList<Question>> getQuestions(
         QString subjectId, std::optional<QString> chapterId = std::nullopt) override;
-    QCoro::Task<SharedList<Question>> getQuestionsByIds(QStringList ids) override;
+    QCoro::Task<SharedPicks<Question>> getQuestionsByIds(QStringList ids) override;
     QCoro::Task<SharedList<StudyNote>> getNotes(QString chapterId, QString subjectId) override;
     QCoro::Task<SharedList<Formula>> getFormulas() override;
     QCoro::Task<SharedList<MockTest>> getMockTests() override;

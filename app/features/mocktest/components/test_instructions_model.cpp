@@ -12,14 +12,14 @@
 QCoro::Task<QuizLaunch> resolveTestQuiz(JeeRepository& repository, InstructionsContent content)
 {
     const QStringList ids = sectionQuestionIds(content.sections);
-    QCoro::Task<SharedList<Question>> reading = repository.getQuestionsByIds(ids);
-    const SharedList<Question> questions = co_await std::move(reading);
+    QCoro::Task<SharedPicks<Question>> reading = repository.getQuestionsByIds(ids);
+    const SharedPicks<Question> questions = co_await std::move(reading);
     QuizConfig heading;
     heading.testId = content.id;
     heading.title = content.title;
     heading.durationSeconds = content.durationMinutes * 60;
     heading.showAdOnComplete = content.showAdOnComplete;
-    co_return buildQuizLaunch(std::move(heading), *questions,
+    co_return buildQuizLaunch(std::move(heading), questions.copies(),
         QCoreApplication::translate("TestInstructionsModel", "No questions available for this test yet."));
 }
 
