@@ -1,5 +1,7 @@
 #include "features/formulas/formula_index.h"
 
+#include "core/utils/math_markup.h"
+
 FormulaIndex::FormulaIndex(SharedList<Formula> formulas)
     : m_formulas(std::move(formulas))
 {
@@ -7,8 +9,9 @@ FormulaIndex::FormulaIndex(SharedList<Formula> formulas)
         return;
     m_entries.reserve(m_formulas->size());
     for (const Formula& formula : *m_formulas)
-        m_entries.push_back({ &formula, formula.title.toLower(), formula.chapterName.toLower(),
-            formula.expression.toLower() });
+        // Searched as read, so "v_rms" finds the expression written v_{rms}.
+        m_entries.push_back({ &formula, MathMarkup::toPlainText(formula.title).toLower(), formula.chapterName.toLower(),
+            MathMarkup::toPlainText(formula.expression).toLower() });
 }
 
 QString FormulaIndex::searchTerm(const QString& query)

@@ -1,3 +1,4 @@
+#include "core/utils/math_markup.h"
 #include "data/datasources/local/local_jee_repository.h"
 #include "test_support.h"
 
@@ -163,6 +164,27 @@ private slots:
             QCOMPARE(days->at(i).day, qint64(i + 1));
             QVERIFY2(days->at(i).tasks.size() >= 3 && days->at(i).tasks.size() <= 6, qPrintable(days->at(i).title));
         }
+    }
+
+    // Texts drawn with sub/superscripts: a brace left open would show as stray characters.
+    void mathMarkupIsWellFormed()
+    {
+        QStringList broken;
+        auto check = [&](const QString& id, const QStringList& texts) {
+            for (const QString& text : texts) {
+                if (!MathMarkup::isWellFormed(text))
+                    broken.append(id + QStringLiteral(": ") + text);
+            }
+        };
+        for (const Question& q : std::as_const(m_questions))
+            check(q.id, QStringList { q.text, q.explanation } + q.options);
+        for (const Chapter& chapter : std::as_const(m_chapters)) {
+            for (const StudyNote& note : *await(m_repository->getNotes(chapter.id, chapter.subjectId)))
+                check(note.id, QStringList { note.content } + note.keyPoints);
+        }
+        for (const Formula& formula : *await(m_repository->getFormulas()))
+            check(formula.id, { formula.title, formula.expression, formula.description });
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
     }
 
     void rankTableRisesAndFallsOneWay()

@@ -114,7 +114,7 @@ private slots:
             {"id":"phy-opt","subjectId":"physics","name":"Optics"},
             {"id":"math-lim","subjectId":"maths","name":"Limits"}])");
         writeAll(data("formulas.json"), R"([
-            {"id":"p2","subjectId":"physics","chapterName":"Rotational Motion","title":"Torque","expression":"τ = r × F"},
+            {"id":"p2","subjectId":"physics","chapterName":"Rotational Motion","title":"Torque","expression":"τ_{z} = xF_{y} − yF_{x}"},
             {"id":"p1","subjectId":"physics","chapterName":"Kinematics","title":"Velocity of Motion",
              "expression":"v = u + at","description":"Uniform acceleration"},
             {"id":"m1","subjectId":"maths","chapterName":"Limits","title":"Standard limit",
@@ -191,6 +191,8 @@ private slots:
         QTest::newRow("upper case, surrounded by spaces")
             << "  LENS " << QStringList { "Optics (1 formula) open", "  p4" } << false;
         QTest::newRow("an expression") << "v = u" << QStringList { "Kinematics (1 formula) open", "  p1" } << false;
+        QTest::newRow("an expression with subscripts, as read")
+            << "F_y − y" << QStringList { "Rotational Motion (1 formula) open", "  p2" } << false;
         QTest::newRow("both of a chapter")
             << "kinem" << QStringList { "Kinematics (2 formulas) open", "  p1", "  p3" } << false;
         QTest::newRow("only in a description") << "gravity" << QStringList {} << true;

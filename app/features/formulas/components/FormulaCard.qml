@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Veltrasa
@@ -41,12 +40,10 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
-            Label {
+            MathText {
                 objectName: "formulaTitle"
                 Layout.fillWidth: true
-                text: card.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                markup: card.title
                 font.pixelSize: AppTheme.cardTitleSize
                 font.weight: Font.Bold
                 color: Theme.text
@@ -69,29 +66,25 @@ Rectangle {
             implicitHeight: expressionText.implicitHeight + 20
             radius: 8
             color: Qt.rgba(card.subjectColor.r, card.subjectColor.g, card.subjectColor.b, 0.08)
-            Label {
+            MathText {
                 id: expressionText
                 objectName: "formulaExpression"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.margins: 12
-                text: card.expression
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                markup: card.expression
                 font.pixelSize: AppTheme.cardTitleSize
                 font.weight: Font.Bold
                 color: Theme.tone(card.subjectColor)
             }
         }
-        Label {
+        MathText {
             objectName: "formulaDescription"
             Layout.fillWidth: true
             Layout.rightMargin: 10
             visible: card.description !== ""
-            text: card.description
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            markup: card.description
             font.pixelSize: AppTheme.captionSize
             color: Theme.secondaryText
         }

@@ -16,7 +16,7 @@ AbstractButton {
     objectName: "optionTile" + tile.index
     implicitHeight: Math.max(56, optionText.implicitHeight + 28)
     focusPolicy: Qt.NoFocus
-    Accessible.name: qsTr("Option ") + SubjectStyle.optionLetter(tile.index) + ": " + tile.modelData
+    Accessible.name: qsTr("Option ") + SubjectStyle.optionLetter(tile.index) + ": " + MathMarkup.plainText(tile.modelData)
     Accessible.role: Accessible.RadioButton
     Accessible.checked: tile.chosen
 
@@ -43,13 +43,11 @@ AbstractButton {
                 color: tile.chosen ? AppTheme.inkOn(tile.subjectColor) : Theme.text
             }
         }
-        Text {
+        MathText {
             id: optionText
             Layout.fillWidth: true
             Layout.rightMargin: 14
-            text: tile.modelData
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            markup: tile.modelData
             font.pixelSize: 15
             color: Theme.text
         }

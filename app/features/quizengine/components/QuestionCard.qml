@@ -39,15 +39,13 @@ ColumnLayout {
         font.pixelSize: 13
         color: Theme.secondaryText
     }
-    Label {
+    MathText {
         objectName: "questionText"
         Layout.fillWidth: true
-        text: card.question.text || ""
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        markup: card.question.text || ""
         font.pixelSize: 18
         font.weight: Font.DemiBold
-        lineHeight: 1.25
+        lineSpacing: 1.25
         color: Theme.text
     }
 

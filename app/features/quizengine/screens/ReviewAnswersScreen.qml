@@ -98,11 +98,9 @@ Page {
                                 : entry.status === QuizReviewModel.Wrong ? qsTr("wrong") : qsTr("unattempted")
                         }
                     }
-                    Label {
+                    MathText {
                         Layout.fillWidth: true
-                        text: entry.text
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
+                        markup: entry.text
                         font.pixelSize: 16
                         font.weight: Font.DemiBold
                         color: Theme.text
@@ -122,7 +120,7 @@ Page {
                             border.width: 1
                             border.color: optionRow.marking === QuizReviewModel.Plain ? Qt.rgba(optionRow.tone.r, optionRow.tone.g, optionRow.tone.b, 0.2) : optionRow.tone
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: optionRow.modelData.letter + ": " + optionRow.modelData.text
+                            Accessible.name: optionRow.modelData.letter + ": " + MathMarkup.plainText(optionRow.modelData.text)
                                              + (optionRow.marking === QuizReviewModel.RightOption ? qsTr(", correct answer")
                                                 : optionRow.marking === QuizReviewModel.WrongChoice ? qsTr(", your answer, wrong") : "")
                             RowLayout {
@@ -135,12 +133,10 @@ Page {
                                     font.weight: Font.Bold
                                     color: Theme.text
                                 }
-                                Label {
+                                MathText {
                                     id: optionLabel
                                     Layout.fillWidth: true
-                                    text: optionRow.modelData.text
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.Wrap
+                                    markup: optionRow.modelData.text
                                     color: Theme.text
                                 }
                                 MaterialIcon {
@@ -164,11 +160,9 @@ Page {
                         Layout.fillWidth: true
                         spacing: 8
                         MaterialIcon { Layout.alignment: Qt.AlignTop; name: "lightbulb"; size: 20; color: AppTheme.orange }
-                        Label {
+                        MathText {
                             Layout.fillWidth: true
-                            text: entry.explanation
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
+                            markup: entry.explanation
                             color: Theme.secondaryText
                         }
                     }

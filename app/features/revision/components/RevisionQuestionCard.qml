@@ -68,12 +68,10 @@ Rectangle {
                 onClicked: card.actionClicked()
             }
         }
-        Label {
+        MathText {
             objectName: "cardQuestionText"
             Layout.fillWidth: true
-            text: card.questionText
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            markup: card.questionText
             font.pixelSize: 16
             font.weight: Font.DemiBold
             color: Theme.text
@@ -90,7 +88,7 @@ Rectangle {
                 radius: 10
                 color: Qt.rgba(optionRow.tone.r, optionRow.tone.g, optionRow.tone.b, optionRow.correct ? 0.1 : 0.06)
                 Accessible.role: Accessible.StaticText
-                Accessible.name: optionRow.modelData.letter + ": " + optionRow.modelData.text
+                Accessible.name: optionRow.modelData.letter + ": " + MathMarkup.plainText(optionRow.modelData.text)
                                  + (optionRow.correct ? qsTr(", correct answer") : "")
                 RowLayout {
                     anchors.fill: parent
@@ -102,12 +100,10 @@ Rectangle {
                         font.weight: Font.Bold
                         color: optionRow.correct ? AppTheme.green : Theme.text
                     }
-                    Label {
+                    MathText {
                         id: optionLabel
                         Layout.fillWidth: true
-                        text: optionRow.modelData.text
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
+                        markup: optionRow.modelData.text
                         color: Theme.text
                     }
                     MaterialIcon {
@@ -136,11 +132,9 @@ Rectangle {
                 size: 20
                 color: AppTheme.orange
             }
-            Label {
+            MathText {
                 Layout.fillWidth: true
-                text: card.explanation
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                markup: card.explanation
                 color: Theme.secondaryText
             }
         }

@@ -83,13 +83,11 @@ Rectangle {
                     radius: 3
                     color: card.dotColor
                 }
-                Label {
+                MathText {
                     id: pointText
                     objectName: "keyPointText"
                     Layout.fillWidth: true
-                    text: point.modelData
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
+                    markup: point.modelData
                     font.pixelSize: AppTheme.bodyTextSize
                     color: Theme.text
                 }
@@ -103,14 +101,12 @@ Rectangle {
             implicitHeight: 1
             color: Theme.divider
         }
-        Label {
+        MathText {
             objectName: "noteContent"
             Layout.fillWidth: true
-            text: card.content
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            markup: card.content
             font.pixelSize: AppTheme.bodyTextSize
-            lineHeight: 1.2
+            lineSpacing: 1.2
             color: Theme.text
         }
     }
