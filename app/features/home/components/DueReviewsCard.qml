@@ -9,7 +9,6 @@ AbstractButton {
     property string dueText
     property color tone: AppTheme.red
 
-    implicitHeight: row.implicitHeight + 28
     padding: 14
     Accessible.name: card.dueText
 
@@ -20,7 +19,6 @@ AbstractButton {
         border.color: Qt.rgba(card.tone.r, card.tone.g, card.tone.b, 0.35)
     }
     contentItem: RowLayout {
-        id: row
         spacing: 12
         MaterialIcon { name: "event_available"; size: 22; color: card.tone }
         ColumnLayout {
