@@ -217,7 +217,7 @@ QCoro::Task<void> UserProgressProvider::reviewAnswers(QList<ReviewedAnswer> answ
     const ReviewSchedule next = ReviewScheduler(today).afterAnswers(m_reviewSchedule, m_errorLogQuestionIds, answers);
     ReviewSchedule changed;
     for (auto it = next.cbegin(); it != next.cend(); ++it) {
-        if (!m_reviewSchedule.contains(it.key()) || m_reviewSchedule.value(it.key()) != it.value())
+        if (m_reviewSchedule.value(it.key()) != it.value()) // a moved card always has its due day
             changed.insert(it.key(), it.value());
     }
     if (changed.isEmpty())
