@@ -55,6 +55,7 @@ StackView {
         case Navigation.CrashCourse: return "features/crashcourse/screens/CrashCourseScreen.qml"
         case Navigation.PreviousPapers: return "features/papers/screens/PreviousPapersListScreen.qml"
         case Navigation.ChapterPractice: return "features/practice/screens/PracticeHomeScreen.qml"
+        case Navigation.DueReviews: return "features/revision/screens/DueReviewsScreen.qml"
         }
         console.warn("No page for", page)
         return null

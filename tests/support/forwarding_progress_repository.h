@@ -30,6 +30,8 @@ public:
     {
         return m_inner.removeErrorLogQuestion(std::move(id));
     }
+    QCoro::Task<ReviewSchedule> getReviewSchedule() override { return m_inner.getReviewSchedule(); }
+    QCoro::Task<void> putReviewCards(ReviewSchedule cards) override { return m_inner.putReviewCards(std::move(cards)); }
     QCoro::Task<QStringList> getRevisedChapterIds() override { return m_inner.getRevisedChapterIds(); }
     QCoro::Task<void> setChapterRevised(QString id, bool revised) override
     {

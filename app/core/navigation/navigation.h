@@ -47,6 +47,7 @@ public:
         Leaderboard,
         CollegePredictor,
         ChapterPractice,
+        DueReviews,
     };
     Q_ENUM(Page)
 

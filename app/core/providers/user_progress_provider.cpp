@@ -52,6 +52,17 @@ QVariantList UserProgressProvider::crashCourseDoneDaysForQml() const
     return days;
 }
 
+QStringList UserProgressProvider::dueReviewQuestionIds(QDate today) const
+{
+    const ReviewScheduler scheduler(today);
+    QStringList due;
+    for (const QString& id : m_errorLogQuestionIds) {
+        if (scheduler.isDue(m_reviewSchedule.value(id)))
+            due.append(id);
+    }
+    return due;
+}
+
 QCoro::Task<void> UserProgressProvider::load()
 {
     if (!m_loadOperation)
@@ -78,6 +89,7 @@ void UserProgressProvider::clear()
     m_errorLogQuestionIds.clear();
     m_revisedChapterIds.clear();
     m_testResults.clear();
+    m_reviewSchedule.clear();
 }
 
 QCoro::Task<void> UserProgressProvider::doLoad()
@@ -117,6 +129,13 @@ QCoro::Task<void> UserProgressProvider::doLoad()
         if (superseded())
             co_return;
         m_testResults = std::move(results);
+        ReviewSchedule schedule = co_await m_repository.getReviewSchedule();
+        if (superseded())
+            co_return;
+        // A card left behind by a version that removed its question without it is not the
+        // question's any more: should the question come back, it starts afresh.
+        schedule.removeIf([this](ReviewSchedule::iterator card) { return !m_errorLogQuestionIds.contains(card.key()); });
+        m_reviewSchedule = std::move(schedule);
     } catch (...) {
         if (superseded())
             co_return;
@@ -148,6 +167,7 @@ void UserProgressProvider::notifyAll()
     emit errorLogQuestionIdsChanged();
     emit revisedChapterIdsChanged();
     notifyTestResults();
+    emit reviewScheduleChanged();
 }
 
 QCoro::Task<void> UserProgressProvider::setDisplayName(QString name)
@@ -187,7 +207,24 @@ QCoro::Task<void> UserProgressProvider::removeErrorLogQuestion(QString questionI
 {
     m_errorLogQuestionIds.removeOne(questionId);
     emit errorLogQuestionIdsChanged();
+    if (m_reviewSchedule.remove(questionId) > 0)
+        emit reviewScheduleChanged();
     co_await m_repository.removeErrorLogQuestion(std::move(questionId));
+}
+
+QCoro::Task<void> UserProgressProvider::reviewAnswers(QList<ReviewedAnswer> answers, QDate today)
+{
+    const ReviewSchedule next = ReviewScheduler(today).afterAnswers(m_reviewSchedule, m_errorLogQuestionIds, answers);
+    ReviewSchedule changed;
+    for (auto it = next.cbegin(); it != next.cend(); ++it) {
+        if (m_reviewSchedule.value(it.key()) != it.value()) // a moved card always has its due day
+            changed.insert(it.key(), it.value());
+    }
+    if (changed.isEmpty())
+        co_return;
+    m_reviewSchedule = next;
+    emit reviewScheduleChanged();
+    co_await m_repository.putReviewCards(std::move(changed));
 }
 
 QCoro::Task<void> UserProgressProvider::toggleBookmark(QString questionId)

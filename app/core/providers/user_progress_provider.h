@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/review/review_scheduler.h"
 #include "data/models/test_result.h"
 #include "data/repositories/user_progress_repository.h"
 
@@ -45,6 +46,11 @@ public:
     QStringList errorLogQuestionIds() const { return m_errorLogQuestionIds; }
     QStringList revisedChapterIds() const { return m_revisedChapterIds; }
     QList<int> crashCourseDoneDays() const { return m_crashCourseDoneDays; }
+    // The review cards of the error log's questions; a logged question may have none yet.
+    const ReviewSchedule& reviewSchedule() const { return m_reviewSchedule; }
+    // The error log's questions due for review on `today`, in the log's order; a question without
+    // a card (logged before cards were kept) is due.
+    QStringList dueReviewQuestionIds(QDate today) const;
 
     int streakDays() const { return int(m_crashCourseDoneDays.size()); }
     double averageScore() const;
@@ -59,7 +65,11 @@ public:
     QCoro::Task<void> setDisplayName(QString name);
     QCoro::Task<void> addTestResult(TestResult result);
     QCoro::Task<void> addErrorLogQuestions(QStringList questionIds);
+    // Also drops the question's review card.
     QCoro::Task<void> removeErrorLogQuestion(QString questionId);
+    // Moves the cards of the logged questions among `answers` on by SM-2, as answered `today`.
+    // The quiz calls it after logging the attempt's wrong answers, so those are scheduled too.
+    QCoro::Task<void> reviewAnswers(QList<ReviewedAnswer> answers, QDate today);
     QCoro::Task<void> toggleBookmark(QString questionId);
     QCoro::Task<void> toggleFavoriteFormula(QString formulaId);
     QCoro::Task<void> setChapterRevised(QString chapterId, bool revised);
@@ -83,6 +93,7 @@ signals:
     void errorLogQuestionIdsChanged();
     void revisedChapterIdsChanged();
     void crashCourseDoneDaysChanged();
+    void reviewScheduleChanged();
     // testResults() changed; the average and the count follow it.
     void testResultsChanged();
     // Around one new result put at the front of testResults(), before testResultsChanged(), so
@@ -106,6 +117,7 @@ private:
     QStringList m_errorLogQuestionIds;
     QStringList m_revisedChapterIds;
     std::vector<TestResult> m_testResults;
+    ReviewSchedule m_reviewSchedule;
     std::shared_ptr<QCoro::Task<void>> m_loadOperation;
     // Changes with every account change, so that what was started for one account never lands
     // after another came into use.

@@ -41,6 +41,7 @@ const std::vector<Stop>& stops()
         { Navigation::Leaderboard, -1, "leaderboardScreen", Needs::Nothing },
         { Navigation::CollegePredictor, -1, "collegePredictorScreen", Needs::Nothing },
         { Navigation::ChapterPractice, -1, "practiceHomeScreen", Needs::Nothing },
+        { Navigation::DueReviews, -1, "dueReviewsScreen", Needs::Nothing },
     };
     return all;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/review_card.h"
 #include "data/models/test_result.h"
 
 #include <QCoroTask>
@@ -25,7 +26,12 @@ public:
     virtual QCoro::Task<void> toggleFavoriteFormula(QString formulaId) = 0;
     virtual QCoro::Task<QStringList> getErrorLogQuestionIds() = 0;
     virtual QCoro::Task<void> addErrorLogQuestions(QStringList questionIds) = 0;
+    // Also drops the question's review card.
     virtual QCoro::Task<void> removeErrorLogQuestion(QString questionId) = 0;
+    // The review cards of the error log's questions; an unreadable stored schedule reads empty.
+    virtual QCoro::Task<ReviewSchedule> getReviewSchedule() = 0;
+    // Stores these cards in place of the questions' earlier ones, keeping every other card.
+    virtual QCoro::Task<void> putReviewCards(ReviewSchedule cards) = 0;
     virtual QCoro::Task<QStringList> getRevisedChapterIds() = 0;
     virtual QCoro::Task<void> setChapterRevised(QString chapterId, bool revised) = 0;
     virtual QCoro::Task<QList<int>> getCrashCourseDoneDays() = 0;

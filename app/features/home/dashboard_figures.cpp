@@ -38,4 +38,10 @@ QString coverageText(int revised, int total)
     return QCoreApplication::translate("Dashboard", "%1 / %2 chapters").arg(revised).arg(total);
 }
 
+QString dueReviewsText(int dueCount)
+{
+    return dueCount == 0 ? QCoreApplication::translate("DashboardFigures", "Nothing due today")
+                         : QCoreApplication::translate("DashboardFigures", "%1 due today").arg(dueCount);
+}
+
 } // namespace DashboardFigures

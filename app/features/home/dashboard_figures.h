@@ -21,4 +21,7 @@ double coverageFraction(int revised, int total);
 // "{revised} / {total} chapters", both unclamped.
 QString coverageText(int revised, int total);
 
+// "{n} due today", or "Nothing due today" when none is.
+QString dueReviewsText(int dueCount);
+
 } // namespace DashboardFigures

@@ -36,6 +36,8 @@ HomeDashboardModel::HomeDashboardModel(
         emit testsTakenTextChanged();
     });
     connect(&progress, &UserProgressProvider::revisedChapterIdsChanged, this, &HomeDashboardModel::notifyCoverage);
+    connect(&progress, &UserProgressProvider::errorLogQuestionIdsChanged, this, &HomeDashboardModel::notifyDueReviews);
+    connect(&progress, &UserProgressProvider::reviewScheduleChanged, this, &HomeDashboardModel::notifyDueReviews);
 }
 
 QString HomeDashboardModel::greeting() const
@@ -83,10 +85,27 @@ QString HomeDashboardModel::testsTakenText() const
     return QString::number(m_progress.testResultCount());
 }
 
+int HomeDashboardModel::dueReviewCount() const
+{
+    return int(m_progress.dueReviewQuestionIds(m_clock.now().date()).size());
+}
+
+QString HomeDashboardModel::dueReviewsText() const
+{
+    return DashboardFigures::dueReviewsText(dueReviewCount());
+}
+
 void HomeDashboardModel::refreshCountdowns()
 {
     emit mainExamCountdownChanged();
     emit advancedExamCountdownChanged();
+    notifyDueReviews();
+}
+
+void HomeDashboardModel::notifyDueReviews()
+{
+    emit dueReviewCountChanged();
+    emit dueReviewsTextChanged();
 }
 
 void HomeDashboardModel::notifyCoverage()

@@ -9,7 +9,7 @@ class JeeRepository;
 class UserProgressProvider;
 
 // What the Home tab shows besides its shortcuts: the greeting, the two exam countdowns, syllabus
-// coverage and the three progress figures. Only the chapter total is kept; the rest is read from
+// coverage, the three progress figures and the reviews due today. Only the chapter total is kept; the rest is read from
 // the progress holder whenever it changes.
 class HomeDashboardModel : public QObject {
     Q_OBJECT
@@ -23,6 +23,9 @@ class HomeDashboardModel : public QObject {
     Q_PROPERTY(QString streakText READ streakText NOTIFY streakTextChanged)
     Q_PROPERTY(QString averageScoreText READ averageScoreText NOTIFY averageScoreTextChanged)
     Q_PROPERTY(QString testsTakenText READ testsTakenText NOTIFY testsTakenTextChanged)
+    // The error log's questions due for review today.
+    Q_PROPERTY(int dueReviewCount READ dueReviewCount NOTIFY dueReviewCountChanged)
+    Q_PROPERTY(QString dueReviewsText READ dueReviewsText NOTIFY dueReviewsTextChanged)
 
 public:
     explicit HomeDashboardModel(QObject* parent = nullptr);
@@ -39,8 +42,11 @@ public:
     QString streakText() const;
     QString averageScoreText() const;
     QString testsTakenText() const;
+    // Read from the clock each time, like the countdowns.
+    int dueReviewCount() const;
+    QString dueReviewsText() const;
 
-    // The page calls this when it is shown again, to re-read the countdowns.
+    // The page calls this when it is shown again, to re-read the countdowns and what is due.
     Q_INVOKABLE void refreshCountdowns();
     // Asks the content for every chapter once; the total stays 0 until the answer arrives.
     Q_INVOKABLE void runLoadChapters();
@@ -56,9 +62,12 @@ signals:
     void streakTextChanged();
     void averageScoreTextChanged();
     void testsTakenTextChanged();
+    void dueReviewCountChanged();
+    void dueReviewsTextChanged();
 
 private:
     void notifyCoverage();
+    void notifyDueReviews();
     int revisedCount() const;
 
     const UserProgressProvider& m_progress;

@@ -16,15 +16,23 @@
 
 namespace {
 
-// The attempt and, when some answers were wrong, their questions for the error log.
-QCoro::Task<void> storeAttempt(UserProgressProvider& progress, TestResult result, QStringList wrongQuestionIds)
+// The attempt, then, when some answers were wrong, their questions for the error log, then the
+// review of the logged questions it answered (those just logged included).
+QCoro::Task<void> storeAttempt(UserProgressProvider& progress, TestResult result, QStringList wrongQuestionIds,
+    QList<ReviewedAnswer> answers, QDate today)
 {
     QCoro::Task<void> storing = progress.addTestResult(std::move(result));
     co_await std::move(storing);
-    if (wrongQuestionIds.isEmpty())
-        co_return;
-    QCoro::Task<void> logging = progress.addErrorLogQuestions(std::move(wrongQuestionIds));
-    co_await std::move(logging);
+    if (!wrongQuestionIds.isEmpty()) {
+        QCoro::Task<void> logging = progress.addErrorLogQuestions(std::move(wrongQuestionIds));
+        co_await std::move(logging);
+    }
+    // The review schedule is the holder's to keep: a failed write of it must not make a stored
+    // attempt count as unstored, which would offer it again and store it twice.
+    QCoro::Task<Outcome<void>> reviewing = attempt(progress.reviewAnswers(std::move(answers), today));
+    const Outcome<void> reviewed = co_await std::move(reviewing);
+    if (!reviewed.succeeded())
+        qCWarning(lcQuiz) << "Storing the review schedule failed:" << reviewed.failure;
 }
 
 } // namespace
@@ -350,8 +358,11 @@ QCoro::Task<void> QuizSessionModel::submit()
     result.percentile = estimate.percentile;
     result.allIndiaRank = estimate.rank;
 
+    QList<ReviewedAnswer> reviewed = reviewedAnswers(config.questions, answers);
+    const QDate answeredOn = result.dateTaken.dateTime.toLocalTime().date();
     // Storing may fail; the result page still opens, so the attempt is never lost to a stuck page.
-    QCoro::Task<Outcome<void>> storing = attempt(storeAttempt(progress, result, score.wrongQuestionIds));
+    QCoro::Task<Outcome<void>> storing
+        = attempt(storeAttempt(progress, result, score.wrongQuestionIds, std::move(reviewed), answeredOn));
     const Outcome<void> stored = co_await std::move(storing);
     // A result that could not be stored leaves the attempt kept, to be offered again.
     if (!stored.succeeded())

@@ -41,7 +41,7 @@ RevisionQuestionsModel::RevisionQuestionsModel(
     , m_clock(clock)
     , m_questions(progress)
 {
-    m_questions.setHeaderShowsDifficulty(m_kind == ErrorLog);
+    m_questions.setHeaderShowsDifficulty(m_kind != Bookmarks);
     connect(&m_load, &LoadState::readyChanged, this, &RevisionQuestionsModel::updateDerived);
     connect(&m_questions, &QAbstractItemModel::rowsRemoved, this, &RevisionQuestionsModel::updateDerived);
     connect(&m_questions, &QAbstractItemModel::modelReset, this, &RevisionQuestionsModel::updateDerived);
@@ -52,7 +52,7 @@ void RevisionQuestionsModel::setKind(Kind kind)
     if (m_kind == kind)
         return;
     m_kind = kind;
-    m_questions.setHeaderShowsDifficulty(m_kind == ErrorLog);
+    m_questions.setHeaderShowsDifficulty(m_kind != Bookmarks);
     emit kindChanged();
 }
 
@@ -63,8 +63,15 @@ void RevisionQuestionsModel::runRefresh()
 
 QCoro::Task<SharedPicks<Question>> RevisionQuestionsModel::load() const
 {
-    return questionsOf(
-        m_kind == Bookmarks ? m_progress.bookmarkedQuestionIds() : m_progress.errorLogQuestionIds(), m_content);
+    switch (m_kind) {
+    case Bookmarks:
+        return questionsOf(m_progress.bookmarkedQuestionIds(), m_content);
+    case ErrorLog:
+        break;
+    case DueReviews:
+        return questionsOf(m_progress.dueReviewQuestionIds(m_clock.now().date()), m_content);
+    }
+    return questionsOf(m_progress.errorLogQuestionIds(), m_content);
 }
 
 QCoro::Task<void> RevisionQuestionsModel::refresh()
@@ -130,10 +137,16 @@ void RevisionQuestionsModel::runPracticeAll()
         return;
     // The tap's time makes each run a test of its own in the history.
     const QString millis = QString::number(m_clock.now().toMSecsSinceEpoch());
-    const bool bookmarks = m_kind == Bookmarks;
-    QuizLaunch launch
-        = buildPracticeLaunch((bookmarks ? QStringLiteral("bookmarked-") : QStringLiteral("errorlog-")) + millis,
-            bookmarks ? tr("Bookmarked Practice") : tr("Error Log Retry"), m_questions.questions(), QString());
+    QString idPrefix = QStringLiteral("errorlog-");
+    QString title = tr("Error Log Retry");
+    if (m_kind == Bookmarks) {
+        idPrefix = QStringLiteral("bookmarked-");
+        title = tr("Bookmarked Practice");
+    } else if (m_kind == DueReviews) {
+        idPrefix = QStringLiteral("review-");
+        title = tr("Due Review");
+    }
+    QuizLaunch launch = buildPracticeLaunch(idPrefix + millis, title, m_questions.questions(), QString());
     emit quizReady(QuizSessionModel::open(std::move(*launch.config)));
 }
 

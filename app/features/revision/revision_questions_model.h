@@ -13,8 +13,9 @@
 class Clock;
 class UserProgressProvider;
 
-// A revision page: the questions of one of the learner's sets (bookmarks or the error log), the
-// change a card makes to that set, and one quiz over them all.
+// A revision page: the questions of one of the learner's sets (bookmarks, the error log, or the
+// logged questions due for review today), the change a card makes to that set, and one quiz over
+// them all.
 class RevisionQuestionsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +33,7 @@ public:
     enum Kind {
         Bookmarks,
         ErrorLog,
+        DueReviews,
     };
     Q_ENUM(Kind)
 

@@ -222,6 +222,56 @@ private slots:
         QCOMPARE(store->getStringList(QStringLiteral("progress.revised_chapter_ids")), QStringList { "c1" });
     }
 
+    // The holder keeps cards only for logged questions: answers to others are passed over, a
+    // removal drops the card, and a logged question without a card is due.
+    void reviewCardsFollowTheErrorLog()
+    {
+        const QDate today(2026, 3, 2);
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        await(provider.addErrorLogQuestions({ "old", "w" }));
+        QSignalSpy changes(&provider, &UserProgressProvider::reviewScheduleChanged);
+        await(provider.reviewAnswers(
+            { { "w", AnswerOutcome::Wrong }, { "n", AnswerOutcome::Correct }, { "old", AnswerOutcome::Unattempted } },
+            today));
+        QCOMPARE(changes.count(), 1);
+        const ReviewCard missed { 0, 1, 1.96, today.addDays(1) };
+        QVERIFY(provider.reviewSchedule() == (ReviewSchedule { { "w", missed } }));
+        QCOMPARE(provider.dueReviewQuestionIds(today), QStringList { "old" });
+        QCOMPARE(provider.dueReviewQuestionIds(today.addDays(1)), (QStringList { "old", "w" }));
+
+        // Only unanswered or unlogged questions: nothing moves, nothing is announced or written.
+        await(provider.reviewAnswers({ { "n", AnswerOutcome::Wrong }, { "w", AnswerOutcome::Unattempted } }, today));
+        QCOMPARE(changes.count(), 1);
+
+        UserProgressProvider nextRun(*m_repository);
+        await(nextRun.load());
+        QVERIFY(nextRun.reviewSchedule() == provider.reviewSchedule());
+
+        await(provider.removeErrorLogQuestion(QStringLiteral("w")));
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(provider.reviewSchedule().isEmpty());
+        LocalUserProgressRepository reread(reopened());
+        QVERIFY(await(reread.getReviewSchedule()).isEmpty());
+    }
+
+    // A card whose question an older version took out of the log is not read back, so the
+    // question starts afresh should it be logged again.
+    void aCardLeftWithoutItsQuestionIsForgotten()
+    {
+        const QDate today(2026, 3, 2);
+        await(m_repository->addErrorLogQuestions({ "kept" }));
+        await(m_repository->putReviewCards(
+            { { "kept", { 2, 6, 2.5, today } }, { "gone", { 4, 38, 1.3, today.addDays(30) } } }));
+        UserProgressProvider provider(*m_repository);
+        await(provider.load());
+        QCOMPARE(provider.reviewSchedule().keys(), QStringList { "kept" });
+
+        await(provider.addErrorLogQuestions({ "gone" }));
+        await(provider.reviewAnswers({ { "gone", AnswerOutcome::Wrong } }, today));
+        QVERIFY(provider.reviewSchedule().value("gone") == (ReviewCard { 0, 1, 1.96, today.addDays(1) }));
+    }
+
     void togglingACrashCourseDayTwiceLeavesNoTrace()
     {
         UserProgressProvider provider(*m_repository);

@@ -246,6 +246,20 @@ private slots:
             QStringList { "a" });
     }
 
+    void reviewCardsBelongToTheirAccount()
+    {
+        const ReviewCard card { 1, 1, 2.5, QDate(2026, 3, 3) };
+        m_repository->setAccountFolder(folder("a"));
+        await(m_repository->putReviewCards({ { "qa", card } }));
+        m_repository->setAccountFolder(folder("b"));
+        QVERIFY(await(m_repository->getReviewSchedule()).isEmpty());
+        m_repository->setAccountFolder({});
+        QVERIFY(await(m_repository->getReviewSchedule()).isEmpty());
+        QVERIFY(failsWith(m_repository->putReviewCards({ { "qn", card } }), QStringLiteral("Nobody is signed in")));
+        m_repository->setAccountFolder(folder("a"));
+        QVERIFY(await(m_repository->getReviewSchedule()) == (ReviewSchedule { { "qa", card } }));
+    }
+
     void aChangeStaysWithTheAccountItWasMadeIn()
     {
         m_repository->setAccountFolder(folder("a"));

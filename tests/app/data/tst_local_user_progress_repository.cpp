@@ -206,6 +206,103 @@ private slots:
         QCOMPARE(await(m_repository->getErrorLogQuestionIds()), QStringList({ "e" }));
     }
 
+    // Cards are written in one compact JSON object under their own key, read back the same from
+    // the file by a later run, and a put replaces only the cards it carries.
+    void reviewCardsSurviveARestart()
+    {
+        const QString key = QStringLiteral("progress.review_schedule");
+        await(m_repository->putReviewCards(
+            { { "a", { 2, 6, 2.5, QDate(2026, 3, 14) } }, { "b", { 0, 1, 1.96, QDate(2026, 3, 9) } } }));
+        await(m_repository->putReviewCards({ { "a", { 3, 15, 2.5, QDate(2026, 3, 29) } } }));
+        QCOMPARE(m_store->getString(key).value_or(QString()),
+            QStringLiteral(R"({"a":{"repetitions":3,"interval":15,"easiness":2.5,"due":"2026-03-29"},)"
+                           R"("b":{"repetitions":0,"interval":1,"easiness":1.96,"due":"2026-03-09"}})"));
+
+        m_store->waitForWrites();
+        LocalUserProgressRepository later(std::make_shared<PreferencesStore>(path()));
+        const ReviewSchedule expected { { "a", { 3, 15, 2.5, QDate(2026, 3, 29) } },
+            { "b", { 0, 1, 1.96, QDate(2026, 3, 9) } } };
+        QVERIFY(await(later.getReviewSchedule()) == expected);
+    }
+
+    // Whatever is wrong with the stored schedule, it reads as empty or without the bad card, with
+    // a warning; the other keys are untouched and the next card is stored.
+    void anUnreadableScheduleReadsEmptyAndSparesTheRest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("readable");
+        QTest::addColumn<QString>("warning");
+        const QString good = QStringLiteral(R"("g":{"repetitions":1,"interval":1,"easiness":2.5,"due":"2026-03-03"})");
+        QTest::newRow("not JSON") << "{oops" << QStringList {} << "not a JSON object";
+        QTest::newRow("not an object") << "[1,2]" << QStringList {} << "not a JSON object";
+        QTest::newRow("a count as text") << R"({"x":{"repetitions":"2","interval":6,"easiness":2.5,"due":"2026-03-03"},)"
+                + good + "}" << QStringList { "g" }
+                                         << "review card of x";
+        QTest::newRow("no due day") << R"({"x":{"repetitions":2,"interval":6,"easiness":2.5},)" + good + "}"
+                                    << QStringList { "g" } << "review card of x";
+        QTest::newRow("a day that is no date")
+            << R"({"x":{"repetitions":2,"interval":6,"easiness":2.5,"due":"soon"},)" + good + "}" << QStringList { "g" }
+            << "review card of x";
+        QTest::newRow("a negative gap") << R"({"x":{"repetitions":2,"interval":-6,"easiness":2.5,"due":"2026-03-03"},)"
+                + good + "}" << QStringList { "g" }
+                                        << "review card of x";
+        QTest::newRow("a card that is no object")
+            << "{\"x\":7," + good + "}" << QStringList { "g" } << "review card of x";
+    }
+    void anUnreadableScheduleReadsEmptyAndSparesTheRest()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, readable);
+        QFETCH(QString, warning);
+        const QString key = QStringLiteral("progress.review_schedule");
+        await(m_repository->addErrorLogQuestions({ "x", "g" }));
+        m_store->setString(key, text);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        QCOMPARE(await(m_repository->getReviewSchedule()).keys(), readable);
+        QCOMPARE(await(m_repository->getErrorLogQuestionIds()), (QStringList { "x", "g" }));
+
+        // A value that is no object at all is replaced by the put; a bad card is read around
+        // again on every read.
+        const bool wholeValueLost = readable.isEmpty();
+        if (wholeValueLost)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        await(m_repository->putReviewCards({ { "n", { 1, 1, 2.5, QDate(2026, 3, 3) } } }));
+        if (!wholeValueLost)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        QCOMPARE(await(m_repository->getReviewSchedule()).keys(), readable + QStringList { "n" });
+        // A bad card's text stays as it was stored.
+        if (!wholeValueLost)
+            QVERIFY(m_store->getString(key)->startsWith(text.left(text.indexOf(QLatin1String(",\"g\"")))));
+    }
+
+    void aScheduleOfAnotherKindReadsEmpty()
+    {
+        const QString key = QStringLiteral("progress.review_schedule");
+        await(m_store->open());
+        m_store->setStringList(key, { "not", "text" });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("wrong kind")));
+        QVERIFY(await(m_repository->getReviewSchedule()).isEmpty());
+        QCOMPARE(await(m_repository->getDisplayName()), QStringLiteral("Aspirant"));
+    }
+
+    void removingFromTheErrorLogDropsTheCard()
+    {
+        const QString key = QStringLiteral("progress.review_schedule");
+        await(m_repository->addErrorLogQuestions({ "q1", "q2", "q3" }));
+        await(m_repository->putReviewCards(
+            { { "q1", { 1, 1, 2.5, QDate(2026, 3, 3) } }, { "q2", { 2, 6, 2.5, QDate(2026, 3, 9) } } }));
+
+        await(m_repository->removeErrorLogQuestion(QStringLiteral("q1")));
+        QCOMPARE(await(m_repository->getErrorLogQuestionIds()), (QStringList { "q2", "q3" }));
+        QCOMPARE(await(m_repository->getReviewSchedule()).keys(), QStringList { "q2" });
+
+        // Without a card there is nothing to drop: the schedule's text stays as it was.
+        const std::optional<QString> before = m_store->getString(key);
+        await(m_repository->removeErrorLogQuestion(QStringLiteral("q3")));
+        QCOMPARE(m_store->getString(key), before);
+    }
+
     void aCorruptStoreFailsEveryOperation()
     {
         writeAll(path(), "{oops");

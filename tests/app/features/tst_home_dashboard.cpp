@@ -194,6 +194,35 @@ private slots:
         await(progress().setChapterRevised(QStringLiteral("phy-kin"), false));
     }
 
+    // The count of logged questions due today follows the log, the cards and the day.
+    void theDueCountFollowsTheLogTheCardsAndTheDay()
+    {
+        SettableClock clock(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+        const QDate today = clock.now().date();
+        HomeDashboardModel model(progress(), ServiceLocator::jeeRepository(), clock);
+        QSignalSpy count(&model, &HomeDashboardModel::dueReviewCountChanged);
+        QSignalSpy text(&model, &HomeDashboardModel::dueReviewsTextChanged);
+        QCOMPARE(model.dueReviewsText(), QStringLiteral("Nothing due today"));
+
+        await(progress().addErrorLogQuestions({ "a", "b", "c" }));
+        QCOMPARE(model.dueReviewCount(), 3); // logged without cards: due at once
+        QCOMPARE(model.dueReviewsText(), QStringLiteral("3 due today"));
+        await(progress().reviewAnswers({ { "a", AnswerOutcome::Wrong }, { "b", AnswerOutcome::Wrong } }, today));
+        QCOMPARE(model.dueReviewsText(), QStringLiteral("1 due today"));
+        await(progress().removeErrorLogQuestion(QStringLiteral("c")));
+        QCOMPARE(model.dueReviewCount(), 0);
+        QCOMPARE(count.count(), 3);
+        QCOMPARE(text.count(), 3);
+
+        // The next morning the two mistakes are back; the page asks again when shown.
+        clock.set(clock.now().addDays(1));
+        model.refreshCountdowns();
+        QCOMPARE(count.count(), 4);
+        QCOMPARE(model.dueReviewsText(), QStringLiteral("2 due today"));
+        await(progress().removeErrorLogQuestion(QStringLiteral("a")));
+        await(progress().removeErrorLogQuestion(QStringLiteral("b")));
+    }
+
     void eachShortcutOpensItsPage_data()
     {
         QTest::addColumn<HomeShortcutsModel::Group>("group");
@@ -300,6 +329,14 @@ private slots:
             QStringLiteral("2"));
         QTRY_VERIFY(findInScene(page, QStringLiteral("coverageText"))->property("text").toString()
             != QStringLiteral("0 / 0 chapters"));
+
+        QCOMPARE(findInScene(page, QStringLiteral("dueReviewsText"))->property("text").toString(),
+            QStringLiteral("Nothing due today"));
+        QMetaObject::invokeMethod(findInScene(page, QStringLiteral("dueReviewsCard")), "clicked");
+        QTRY_COMPARE(
+            stack->property("currentItem").value<QQuickItem*>()->objectName(), QStringLiteral("dueReviewsScreen"));
+        Navigation::instance()->back();
+        QTRY_COMPARE(stack->property("currentItem").value<QQuickItem*>(), page);
 
         QObject* mockCard = findInScene(page, QStringLiteral("featureCard_mockTests"));
         QVERIFY(mockCard->property("locked").toBool());

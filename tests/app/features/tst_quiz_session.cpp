@@ -195,6 +195,40 @@ private slots:
         QCOMPARE(result->result().id, stored.id);
     }
 
+    // Wrong answers enter the error log due the next day; a later attempt moves every logged
+    // question it answered, whatever the quiz, and leaves an unanswered one as it was.
+    void attemptsMoveTheReviewOfLoggedQuestions()
+    {
+        const QDateTime start = m_clock.now();
+        const QDate firstDay = start.toLocalTime().date();
+        const std::vector<Question> four { question("r", "physics"), question("s", "physics"), question("t", "maths"),
+            question("u", "maths") };
+
+        auto first = session(four);
+        answer(*first, { 0, 0, 1, -1 });
+        QVERIFY(submitAndWait(*first));
+        QCOMPARE(m_progress->errorLogQuestionIds(), (QStringList { "r", "s" }));
+        const ReviewCard missed { 0, 1, 1.96, firstDay.addDays(1) };
+        QVERIFY(m_progress->reviewSchedule() == (ReviewSchedule { { "r", missed }, { "s", missed } }));
+        QVERIFY(m_progress->dueReviewQuestionIds(firstDay).isEmpty());
+
+        m_clock.set(start.addDays(1));
+        const QDate nextDay = firstDay.addDays(1);
+        QCOMPARE(m_progress->dueReviewQuestionIds(nextDay), (QStringList { "r", "s" }));
+        auto second = session(four, 600, QStringLiteral("review-1"));
+        answer(*second, { 1, -1, 0, 1 });
+        QVERIFY(submitAndWait(*second));
+        m_clock.set(start);
+
+        const ReviewSchedule expected { { "r", { 1, 1, 1.96, nextDay.addDays(1) } }, { "s", missed },
+            { "t", { 0, 1, 1.96, nextDay.addDays(1) } } };
+        QVERIFY(m_progress->reviewSchedule() == expected);
+        QCOMPARE(m_progress->dueReviewQuestionIds(nextDay), QStringList { "s" });
+        m_store->waitForWrites();
+        LocalUserProgressRepository again(std::make_shared<PreferencesStore>(preferencesFile()));
+        QVERIFY(await(again.getReviewSchedule()) == expected);
+    }
+
     void answersAndNavigation()
     {
         auto model = session({ question("a", "physics"), question("b", "chemistry"), question("c", "maths") });

@@ -27,7 +27,8 @@ UserProgressProvider& progress()
     return *UserProgressProvider::instance();
 }
 
-// Makes the learner's set of `kind` hold exactly `ids`, in that order.
+// Makes the learner's set of `kind` hold exactly `ids`, in that order. For the due reviews that is
+// the error log with no review cards, so every logged question is due.
 void fillSet(Kind kind, const QStringList& ids)
 {
     if (kind == Kind::Bookmarks) {
@@ -83,6 +84,10 @@ private slots:
                                    << QStringList { "Chapter chem-mole · Moderate", "Chapter phy-kin · Easy",
                                           "Chapter phy-kin · Moderate" }
                                    << QStringList { "false", "true", "false" };
+        QTest::newRow("due reviews") << Kind::DueReviews
+                                     << QStringList { "Chapter chem-mole · Moderate", "Chapter phy-kin · Easy",
+                                            "Chapter phy-kin · Moderate" }
+                                     << QStringList { "false", "true", "false" };
     }
     void questionsFollowTheSetsOrderWithoutUnknownIds()
     {
@@ -171,6 +176,8 @@ private slots:
                                    << "Bookmarked Practice";
         QTest::newRow("error log") << Kind::ErrorLog << "errorlog-1772877600123"
                                    << "Error Log Retry";
+        QTest::newRow("due reviews") << Kind::DueReviews << "review-1772877600123"
+                                     << "Due Review";
     }
     void practiceAllOpensOneQuizOverTheList()
     {
@@ -196,8 +203,15 @@ private slots:
 
     // An empty set never asks the bank, so a broken bank shows only once a question is listed;
     // after the file is mended the next attempt reads it.
+    void aBrokenQuestionFileFailsTheLoadUntilMended_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("bookmarks") << Kind::Bookmarks;
+        QTest::newRow("due reviews") << Kind::DueReviews;
+    }
     void aBrokenQuestionFileFailsTheLoadUntilMended()
     {
+        QFETCH(Kind, kind);
         QTemporaryDir dir;
         copyFixtureAssets(dir.path());
         const QString file = dir.path() + QStringLiteral("/assets/data/questions_physics.json");
@@ -205,15 +219,15 @@ private slots:
         writeAll(file, "[{\"id\": ");
         LocalJeeRepository broken(dir.path());
 
-        fillSet(Kind::Bookmarks, {});
-        auto model = loadedModel(Kind::Bookmarks, broken);
+        fillSet(kind, {});
+        auto model = loadedModel(kind, broken);
         QCOMPARE(model->loadState()->status(), LoadState::Ready);
         QVERIFY(model->empty());
         QSignalSpy quizzes(model.get(), &RevisionQuestionsModel::quizReady);
         model->runPracticeAll();
         QCOMPARE(quizzes.count(), 0);
 
-        fillSet(Kind::Bookmarks, { "a" });
+        fillSet(kind, { "a" });
         await(model->refresh());
         QCOMPARE(model->loadState()->status(), LoadState::Failed);
         QVERIFY2(model->loadState()->errorText().contains(QStringLiteral("questions_physics.json")),
@@ -228,6 +242,60 @@ private slots:
         QCOMPARE(column(*model->questions(), RevisionQuestionList::QuestionIdRole), QStringList { "a" });
     }
 
+    // A logged question is listed from the day its card falls due; one without a card is due.
+    void onlyLoggedQuestionsDueTodayAreListed()
+    {
+        const QDate today = m_clock.now().date();
+        fillSet(Kind::ErrorLog, { "e", "a", "c", "d" });
+        await(progress().reviewAnswers({ { "a", AnswerOutcome::Wrong } }, today));
+        await(progress().reviewAnswers({ { "c", AnswerOutcome::Correct } }, today.addDays(-1)));
+        await(progress().reviewAnswers(
+            { { "d", AnswerOutcome::Correct }, { "d", AnswerOutcome::Correct } }, today.addDays(-7)));
+        QCOMPARE(progress().reviewSchedule().value("d").due, today.addDays(-1));
+        QCOMPARE(progress().reviewSchedule().value("a").due, today.addDays(1));
+
+        auto model = loadedModel(Kind::DueReviews, ServiceLocator::jeeRepository());
+        QAbstractItemModelTester tester(model->questions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(column(*model->questions(), RevisionQuestionList::QuestionIdRole), (QStringList { "e", "c", "d" }));
+
+        // Reviewed meanwhile: the question leaves the list in place at the next refresh.
+        QSignalSpy removed(model->questions(), &QAbstractItemModel::rowsRemoved);
+        await(progress().reviewAnswers({ { "c", AnswerOutcome::Correct } }, today));
+        await(model->refresh());
+        QCOMPARE(column(*model->questions(), RevisionQuestionList::QuestionIdRole), (QStringList { "e", "d" }));
+        QCOMPARE(removed.count(), 1);
+
+        // Removing it from the log here takes it out of both lists, with its card.
+        await(model->remove(QStringLiteral("d")));
+        QCOMPARE(progress().errorLogQuestionIds(), (QStringList { "e", "a", "c" }));
+        QVERIFY(!progress().reviewSchedule().contains(QStringLiteral("d")));
+        QCOMPARE(column(*model->questions(), RevisionQuestionList::QuestionIdRole), QStringList { "e" });
+    }
+
+    // The error log leads to the questions due today; the bookmarks page has no such link.
+    void theErrorLogPageOpensTheDueReviews()
+    {
+        fillSet(Kind::ErrorLog, { "d" });
+        QQuickView view;
+        QQuickItem* stack = showPageStack(view, QStringLiteral("Item"));
+        QVERIFY(stack);
+        Navigation::instance()->push(Navigation::Bookmarks);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QVERIFY(!findInScene<QQuickItem>(
+            stack->property("currentItem").value<QQuickItem*>(), QStringLiteral("dueReviewsButton"))
+                     ->isVisible());
+        Navigation::instance()->replaceCurrent(Navigation::ErrorLog);
+        QTRY_COMPARE(stack->property("currentItem").value<QQuickItem*>()->objectName(), QStringLiteral("errorLogScreen"));
+        auto* link = findInScene<QQuickItem>(
+            stack->property("currentItem").value<QQuickItem*>(), QStringLiteral("dueReviewsButton"));
+        QVERIFY(link->isVisible());
+        QMetaObject::invokeMethod(link, "clicked");
+        QTRY_COMPARE(stack->property("depth").toInt(), 3);
+        auto* due = stack->property("currentItem").value<QQuickItem*>();
+        QCOMPARE(due->objectName(), QStringLiteral("dueReviewsScreen"));
+        QTRY_VERIFY(findInScene(due, QStringLiteral("revisionCard_d")));
+    }
+
     void emptyPagesSayWhy_data()
     {
         QTest::addColumn<Navigation::Page>("page");
@@ -238,6 +306,9 @@ private slots:
         QTest::newRow("error log") << Navigation::ErrorLog << "Error Log"
                                    << "Your error log is empty. Nice!\nQuestions you answer wrong will be "
                                       "collected here.";
+        QTest::newRow("due reviews") << Navigation::DueReviews << "Due Today"
+                                     << "Nothing is due today. Well done!\nMistakes come back here on the day "
+                                        "they are due for review.";
     }
     void emptyPagesSayWhy()
     {

@@ -111,6 +111,16 @@ QCoro::Task<void> AccountProgressRepository::removeErrorLogQuestion(QString ques
     return change([id = std::move(questionId)](LocalUserProgressRepository& r) { return r.removeErrorLogQuestion(id); });
 }
 
+QCoro::Task<ReviewSchedule> AccountProgressRepository::getReviewSchedule()
+{
+    return read<ReviewSchedule>({}, [](LocalUserProgressRepository& r) { return r.getReviewSchedule(); });
+}
+
+QCoro::Task<void> AccountProgressRepository::putReviewCards(ReviewSchedule cards)
+{
+    return change([cards = std::move(cards)](LocalUserProgressRepository& r) { return r.putReviewCards(cards); });
+}
+
 QCoro::Task<QStringList> AccountProgressRepository::getRevisedChapterIds()
 {
     return read<QStringList>({}, [](LocalUserProgressRepository& r) { return r.getRevisedChapterIds(); });

@@ -32,6 +32,8 @@ public:
     QCoro::Task<QStringList> getErrorLogQuestionIds() override;
     QCoro::Task<void> addErrorLogQuestions(QStringList questionIds) override;
     QCoro::Task<void> removeErrorLogQuestion(QString questionId) override;
+    QCoro::Task<ReviewSchedule> getReviewSchedule() override;
+    QCoro::Task<void> putReviewCards(ReviewSchedule cards) override;
     QCoro::Task<QStringList> getRevisedChapterIds() override;
     QCoro::Task<void> setChapterRevised(QString chapterId, bool revised) override;
     QCoro::Task<QList<int>> getCrashCourseDoneDays() override;

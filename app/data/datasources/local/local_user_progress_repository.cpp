@@ -15,6 +15,8 @@ const QString revisedKey = QStringLiteral("progress.revised_chapter_ids");
 const QString crashCourseKey = QStringLiteral("progress.crash_course_done_days");
 const QString displayNameKey = QStringLiteral("progress.display_name");
 const QString darkModeKey = QStringLiteral("progress.dark_mode");
+// One compact JSON object text: question id → review card.
+const QString reviewScheduleKey = QStringLiteral("progress.review_schedule");
 
 std::optional<int> parseDay(const QString& text)
 {
@@ -28,7 +30,7 @@ std::optional<int> parseDay(const QString& text)
 const QStringList& LocalUserProgressRepository::progressKeys()
 {
     static const QStringList keys { testResultsKey, bookmarksKey, favoritesKey, errorLogKey, revisedKey, crashCourseKey,
-        displayNameKey };
+        displayNameKey, reviewScheduleKey };
     return keys;
 }
 
@@ -147,6 +149,60 @@ QCoro::Task<void> LocalUserProgressRepository::removeErrorLogQuestion(QString qu
     QStringList members = readSet(errorLogKey);
     members.removeOne(questionId);
     writeSet(errorLogKey, members);
+    JsonFields::Json schedule = readSchedule();
+    if (schedule.erase(questionId.toStdString()) > 0)
+        writeSchedule(schedule);
+}
+
+JsonFields::Json LocalUserProgressRepository::readSchedule() const
+{
+    std::optional<QString> text;
+    try {
+        text = m_store->getString(reviewScheduleKey);
+    } catch (const PreferencesError& error) {
+        qCWarning(lcStore, "Ignoring a stored review schedule of the wrong kind: %s", error.what());
+        return JsonFields::Json::object();
+    }
+    if (!text)
+        return JsonFields::Json::object();
+    JsonFields::Json schedule = JsonFields::Json::parse(text->toStdString(), nullptr, false);
+    if (schedule.is_discarded() || !schedule.is_object()) {
+        qCWarning(lcStore, "Ignoring a stored review schedule that is not a JSON object");
+        return JsonFields::Json::object();
+    }
+    return schedule;
+}
+
+void LocalUserProgressRepository::writeSchedule(const JsonFields::Json& schedule)
+{
+    m_store->setString(reviewScheduleKey, QString::fromStdString(schedule.dump()));
+}
+
+QCoro::Task<ReviewSchedule> LocalUserProgressRepository::getReviewSchedule()
+{
+    co_await openStore();
+    ReviewSchedule cards;
+    const JsonFields::Json schedule = readSchedule();
+    for (auto it = schedule.begin(); it != schedule.end(); ++it) {
+        const QString questionId = QString::fromStdString(it.key());
+        try {
+            cards.insert(questionId, ReviewCard::fromJson(it.value()));
+        } catch (const JsonFields::FormatError& error) {
+            // Its question counts as due, and the stored text stays until the question is answered.
+            qCWarning(lcStore, "Skipping the review card of %s that cannot be read: %s", qPrintable(questionId),
+                error.what());
+        }
+    }
+    co_return cards;
+}
+
+QCoro::Task<void> LocalUserProgressRepository::putReviewCards(ReviewSchedule cards)
+{
+    co_await openStore();
+    JsonFields::Json schedule = readSchedule();
+    for (auto it = cards.cbegin(); it != cards.cend(); ++it)
+        schedule[it.key().toStdString()] = it.value().toJson();
+    writeSchedule(schedule);
 }
 
 QCoro::Task<QStringList> LocalUserProgressRepository::getRevisedChapterIds()

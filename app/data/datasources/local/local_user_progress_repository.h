@@ -20,6 +20,8 @@ public:
     QCoro::Task<QStringList> getErrorLogQuestionIds() override;
     QCoro::Task<void> addErrorLogQuestions(QStringList questionIds) override;
     QCoro::Task<void> removeErrorLogQuestion(QString questionId) override;
+    QCoro::Task<ReviewSchedule> getReviewSchedule() override;
+    QCoro::Task<void> putReviewCards(ReviewSchedule cards) override;
     QCoro::Task<QStringList> getRevisedChapterIds() override;
     QCoro::Task<void> setChapterRevised(QString chapterId, bool revised) override;
     QCoro::Task<QList<int>> getCrashCourseDoneDays() override;
@@ -38,6 +40,9 @@ private:
     QStringList readSet(const QString& key) const;
     void writeSet(const QString& key, const QStringList& members);
     QCoro::Task<void> toggleMember(QString key, QString member);
+    // The stored schedule as a JSON object, or an empty one (with a warning) when it cannot be read.
+    JsonFields::Json readSchedule() const;
+    void writeSchedule(const JsonFields::Json& schedule);
 
     std::shared_ptr<PreferencesStore> m_store;
 };

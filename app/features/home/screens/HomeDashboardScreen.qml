@@ -86,6 +86,13 @@ Page {
                 label: qsTr("Tests taken")
             }
         }
+        DueReviewsCard {
+            objectName: "dueReviewsCard"
+            Layout.fillWidth: true
+            dueText: dashboard.dueReviewsText
+            tone: dashboard.dueReviewCount > 0 ? AppTheme.red : AppTheme.green
+            onClicked: Navigation.push(Navigation.DueReviews)
+        }
         AdBannerWidget {}
 
         SectionHeader { Layout.fillWidth: true; Layout.topMargin: 6; title: qsTr("Featured study modes") }

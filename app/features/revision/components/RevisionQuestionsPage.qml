@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Veltrasa
 
 // A revision page over one of the learner's question sets: its cards, its empty notice, and one
-// floating button that turns the whole list into a quiz. The two pages set what differs.
+// floating button that turns the whole list into a quiz. The pages set what differs.
 Page {
     id: page
 
@@ -18,6 +18,12 @@ Page {
     property string practiceText
     property string practiceIcon
     property color practiceColor
+    // A way from the page to the logged questions due today.
+    property bool showsDueReviewsLink: false
+    // Read again when the page comes back into view, so questions answered meanwhile drop out.
+    property bool refreshesOnReturn: false
+    // Cards of the error log's questions take them out of the log; bookmark cards toggle the mark.
+    readonly property bool removesFromErrorLog: page.kind !== RevisionQuestionsModel.Bookmarks
 
     readonly property real columnWidth: Math.min(page.width - 32, AppTheme.contentMaxWidth)
 
@@ -29,6 +35,14 @@ Page {
         title: page.title
         showBack: true
         onBackClicked: Navigation.back()
+        IconToolButton {
+            objectName: "dueReviewsButton"
+            visible: page.showsDueReviewsLink
+            iconName: "event_available"
+            label: qsTr("Due today")
+            showToolTip: true
+            onClicked: Navigation.push(Navigation.DueReviews)
+        }
     }
 
     RevisionQuestionsModel {
@@ -37,6 +51,7 @@ Page {
         onQuizReady: (session) => Navigation.push(Navigation.Quiz, { session: session })
     }
     Component.onCompleted: revision.runRefresh()
+    StackView.onActivated: if (page.refreshesOnReturn && revision.load.ready) revision.runRefresh()
 
     LoadStatePane {
         anchors.fill: parent
@@ -92,14 +107,14 @@ Page {
                 accent: page.cardAccent
                 accentOpacity: page.cardAccentOpacity
                 actionEnabled: !revision.busy
-                actionIcon: page.kind === RevisionQuestionsModel.ErrorLog ? "delete_outline"
+                actionIcon: page.removesFromErrorLog ? "delete_outline"
                           : entry.bookmarked ? "bookmark" : "bookmark_border"
-                actionLabel: page.kind === RevisionQuestionsModel.ErrorLog ? qsTr("Remove from error log")
+                actionLabel: page.removesFromErrorLog ? qsTr("Remove from error log")
                            : entry.bookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark")
-                actionColor: page.kind === RevisionQuestionsModel.ErrorLog ? AppTheme.red
+                actionColor: page.removesFromErrorLog ? AppTheme.red
                            : entry.bookmarked ? AppTheme.orange : Theme.secondaryText
                 onActionClicked: {
-                    if (page.kind === RevisionQuestionsModel.ErrorLog)
+                    if (page.removesFromErrorLog)
                         revision.runRemove(entry.questionId)
                     else
                         revision.runToggleBookmark(entry.questionId)

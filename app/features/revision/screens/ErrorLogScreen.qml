@@ -14,4 +14,5 @@ RevisionQuestionsPage {
     practiceText: qsTr("Retry all")
     practiceIcon: "replay"
     practiceColor: AppTheme.orange
+    showsDueReviewsLink: true
 }
