@@ -228,8 +228,8 @@ private slots:
 
         // A real click: the result page keeps working after the quiz page is gone.
         QTRY_VERIFY(!m_stack->property("busy").toBool());
-        m_view->resize(1280, 1000); // the whole result page in view
-        m_stack->setHeight(1000);
+        m_view->resize(1280, 1500); // the whole result page in view
+        m_stack->setHeight(1500);
         QQuickItem* reviewButton = find<QQuickItem>(result, "reviewAnswersButton");
         const QPointF centre = reviewButton->mapToScene(QPointF(reviewButton->width() / 2, reviewButton->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());

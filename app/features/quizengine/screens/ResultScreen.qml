@@ -163,7 +163,7 @@ Page {
                         { name: "Wrong", label: qsTr("Wrong"), count: page.result.wrongCount, tone: AppTheme.red, icon: "cancel" },
                         { name: "Skipped", label: qsTr("Skipped"), count: page.result.unattemptedCount, tone: AppTheme.grey, icon: "remove_circle" }
                     ] : []
-                    delegate: StatTile {
+                    delegate: ResultStatTile {
                         id: countTile
                         required property var modelData
                         objectName: "countTile" + countTile.modelData.name
@@ -214,7 +214,7 @@ Page {
                         { name: "Wrong", label: qsTr("On wrong"), value: page.result.timeOnWrongText, tone: AppTheme.red, icon: "cancel" },
                         { name: "Unattempted", label: qsTr("On unattempted"), value: page.result.timeOnUnattemptedText, tone: AppTheme.grey, icon: "remove_circle" }
                     ] : []
-                    delegate: StatTile {
+                    delegate: ResultStatTile {
                         id: timeTile
                         required property var modelData
                         objectName: "timeOn" + timeTile.modelData.name
