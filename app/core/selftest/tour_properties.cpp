@@ -2,6 +2,7 @@
 
 #include "data/repositories/jee_repository.h"
 #include "features/news/news_article_view.h"
+#include "features/quizengine/question_times.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
 
@@ -63,7 +64,8 @@ QVariantMap TourProperties::of(const PageTour::Stop& stop) const
     return {};
 }
 
-// The first question answered right, the second wrong, the rest left, scored as a quiz scores.
+// The first question answered right, the second wrong, the rest left, scored as a quiz scores,
+// each question timed so that the result page shows its time figures.
 QVariantMap TourProperties::quizResult() const
 {
     QuizFigures::Answers answers(m_questions.size());
@@ -72,8 +74,11 @@ QVariantMap TourProperties::quizResult() const
     if (m_questions.size() > 1)
         answers[1] = m_questions[1].correctIndex == 0 ? 1 : 0;
     const QuizFigures::Score score = QuizFigures::score(m_questions, answers);
-    const TestResult result
-        = QuizFigures::resultOf(quizId, quizTitle, QDateTime::currentDateTime(), score, quizSeconds / 2);
+    TestResult result = QuizFigures::resultOf(quizId, quizTitle, QDateTime::currentDateTime(), score, quizSeconds / 2);
+    std::vector<qint64> seconds;
+    for (std::size_t i = 0; i < m_questions.size(); ++i)
+        seconds.push_back(qint64(20 + 15 * i));
+    result.questionSeconds = QuestionTimes::byQuestionId(m_questions, seconds);
     auto* model = new QuizResultModel(result, m_questions, answers);
     QJSEngine::setObjectOwnership(model, QJSEngine::JavaScriptOwnership);
     return { { QStringLiteral("result"), QVariant::fromValue(model) } };

@@ -26,6 +26,12 @@ QtObject {
     property color errorText: scheme.errorText
     property color errorBoxBackground: scheme.errorBoxBackground
     property color errorBoxText: scheme.errorBoxText
+    property color notVisitedTile: scheme.notVisitedTile
+    property color notVisitedTileText: scheme.notVisitedTileText
+    property color notAnsweredTile: scheme.notAnsweredTile
+    property color answeredTile: scheme.answeredTile
+    property color markedTile: scheme.markedTile
+    property color stateTileText: scheme.stateTileText
     // A card or tile under the pointer: the surface with a trace of the emphasis colour.
     readonly property color hoveredSurface: Qt.tint(surface, Qt.rgba(emphasis.r, emphasis.g, emphasis.b, 0.05))
 

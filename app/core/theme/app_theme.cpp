@@ -27,6 +27,10 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.errorText = QColor(0xFF, 0x8A, 0x8E);
         colors.errorBoxBackground = QColor(0x3A, 0x1D, 0x22);
         colors.errorBoxText = colors.errorText;
+        colors.notVisitedTile = QColor(0x2A, 0x31, 0x46);
+        colors.notVisitedTileText = colors.text;
+        // A lighter purple than by day, so the tile stands out from the night page.
+        colors.markedTile = QColor(0x7E, 0x52, 0xD1);
     } else {
         colors.pageBackground = QColor(0xF6, 0xF7, 0xFB);
         colors.topBarText = QColor(0x1A, 0x1F, 0x36);
@@ -47,7 +51,14 @@ ThemeColors AppTheme::base(Brightness brightness)
         colors.errorText = red();
         colors.errorBoxBackground = QColor(0xFD, 0xEC, 0xEC);
         colors.errorBoxText = QColor(0xB4, 0x23, 0x18);
+        colors.notVisitedTile = QColor(0xE3, 0xE6, 0xED);
+        colors.notVisitedTileText = colors.text;
+        colors.markedTile = QColor(0x6A, 0x3F, 0xB5);
     }
+    // Deeper than the brand's red and green, so that white numbers read on them.
+    colors.notAnsweredTile = QColor(0xC6, 0x2F, 0x35);
+    colors.answeredTile = QColor(0x17, 0x7A, 0x48);
+    colors.stateTileText = QColor(Qt::white);
     return colors;
 }
 

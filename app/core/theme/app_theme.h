@@ -27,6 +27,12 @@ struct ThemeColors {
     Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
     Q_PROPERTY(QColor errorBoxBackground MEMBER errorBoxBackground CONSTANT)
     Q_PROPERTY(QColor errorBoxText MEMBER errorBoxText CONSTANT)
+    Q_PROPERTY(QColor notVisitedTile MEMBER notVisitedTile CONSTANT)
+    Q_PROPERTY(QColor notVisitedTileText MEMBER notVisitedTileText CONSTANT)
+    Q_PROPERTY(QColor notAnsweredTile MEMBER notAnsweredTile CONSTANT)
+    Q_PROPERTY(QColor answeredTile MEMBER answeredTile CONSTANT)
+    Q_PROPERTY(QColor markedTile MEMBER markedTile CONSTANT)
+    Q_PROPERTY(QColor stateTileText MEMBER stateTileText CONSTANT)
 
 public:
     bool dark = false;
@@ -50,6 +56,14 @@ public:
     QColor errorText;          // a field's message and small error lines, on the page or a surface
     QColor errorBoxBackground; // the rounded box of a failed action
     QColor errorBoxText;       // the text in that box
+    // The quiz palette's tiles as the exam hall draws them: grey not visited, red not answered,
+    // green answered, purple marked for review; the number on the last three in stateTileText.
+    QColor notVisitedTile;
+    QColor notVisitedTileText;
+    QColor notAnsweredTile;
+    QColor answeredTile;
+    QColor markedTile;
+    QColor stateTileText;
 };
 
 // The app's two themes from one recipe, and the palette and sizes every page shares.

@@ -30,6 +30,16 @@ TestResult TestResult::fromJson(const Json& json)
     }
     result.percentile = requireNumber(json, "percentile");
     result.allIndiaRank = requireInteger(json, "allIndiaRank");
+    if (const auto times = json.find("questionSeconds"); times != json.end() && !times->is_null()) {
+        if (!times->is_object())
+            throw FormatError(QStringLiteral("\"questionSeconds\": expected an object"));
+        for (auto it = times->begin(); it != times->end(); ++it) {
+            const qint64 seconds = Detail::integerIn(it.value(), "questionSeconds");
+            if (seconds < 0)
+                throw FormatError(QStringLiteral("\"questionSeconds\": expected whole seconds"));
+            result.questionSeconds.append({ QString::fromStdString(it.key()), seconds });
+        }
+    }
     return result;
 }
 
@@ -38,12 +48,20 @@ Json TestResult::toJson() const
     Json scores = Json::object();
     for (const auto& [subjectId, marks] : subjectWiseScore)
         scores[subjectId.toStdString()] = marks;
-    return { { "id", JsonFields::toJson(id) }, { "testId", JsonFields::toJson(testId) },
+    Json json { { "id", JsonFields::toJson(id) }, { "testId", JsonFields::toJson(testId) },
         { "testTitle", JsonFields::toJson(testTitle) },
         { "dateTaken", JsonFields::toJson(formatIsoDateTime(dateTaken, false)) }, { "score", score },
         { "totalMarks", totalMarks }, { "correctCount", correctCount }, { "wrongCount", wrongCount },
         { "unattempted", unattempted }, { "timeTakenSeconds", timeTakenSeconds }, { "subjectWiseScore", scores },
         { "percentile", percentile }, { "allIndiaRank", allIndiaRank } };
+    // Last, and only when there are times: older readers pass over a key they do not know.
+    if (!questionSeconds.isEmpty()) {
+        Json times = Json::object();
+        for (const auto& [questionId, seconds] : questionSeconds)
+            times[questionId.toStdString()] = seconds;
+        json["questionSeconds"] = std::move(times);
+    }
+    return json;
 }
 
 QString TestResult::toStoredText() const

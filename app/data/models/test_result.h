@@ -8,6 +8,8 @@
 
 // One finished test, as stored in the progress store.
 struct TestResult {
+    using QuestionSeconds = QList<QPair<QString, qint64>>;
+
     QString id;
     QString testId;
     QString testTitle;
@@ -21,6 +23,9 @@ struct TestResult {
     QList<QPair<QString, double>> subjectWiseScore; // subject id → net marks, in insertion order
     double percentile = 0.0;
     qint64 allIndiaRank = 0;
+    // Question id → seconds on screen, in quiz order. Empty for results kept before times were,
+    // and then not written, so such a record's text stays as it was.
+    QuestionSeconds questionSeconds;
 
     static TestResult fromJson(const JsonFields::Json& json);
     JsonFields::Json toJson() const;

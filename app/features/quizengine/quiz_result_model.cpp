@@ -1,14 +1,22 @@
 #include "features/quizengine/quiz_result_model.h"
 
-QuizResultModel::QuizResultModel(TestResult result, std::vector<Question> questions, QuizFigures::Answers answers,
-    Ending ending, QObject* parent)
+#include "features/quizengine/question_times.h"
+
+QuizResultModel::QuizResultModel(
+    TestResult result, std::vector<Question> questions, QuizFigures::Answers answers, Ending ending, QObject* parent)
     : QObject(parent)
     , m_result(std::move(result))
     , m_questions(std::move(questions))
     , m_answers(std::move(answers))
     , m_ending(ending)
-    , m_review(m_questions, m_answers)
+    , m_review(m_questions, m_answers, QuestionTimes::perQuestion(m_questions, m_result.questionSeconds))
+    , m_slowest(m_review)
 {
+}
+
+QString QuizResultModel::timeOnText(QuizReviewModel::Status status) const
+{
+    return timed() ? QuestionTimes::durationText(m_review.secondsWith(status)) : QString();
 }
 
 QString QuizResultModel::scoreText() const

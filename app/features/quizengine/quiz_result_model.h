@@ -3,6 +3,7 @@
 #include "data/models/test_result.h"
 #include "features/quizengine/quiz_figures.h"
 #include "features/quizengine/quiz_review_model.h"
+#include "features/quizengine/slowest_questions_model.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -31,6 +32,11 @@ class QuizResultModel : public QObject {
     Q_PROPERTY(double chartBottom READ chartBottom CONSTANT)
     Q_PROPERTY(double chartTop READ chartTop CONSTANT)
     Q_PROPERTY(QuizReviewModel* reviewItems READ reviewItems CONSTANT)
+    Q_PROPERTY(bool timed READ timed CONSTANT)
+    Q_PROPERTY(QString timeOnCorrectText READ timeOnCorrectText CONSTANT)
+    Q_PROPERTY(QString timeOnWrongText READ timeOnWrongText CONSTANT)
+    Q_PROPERTY(QString timeOnUnattemptedText READ timeOnUnattemptedText CONSTANT)
+    Q_PROPERTY(SlowestQuestionsModel* slowestQuestions READ slowestQuestions CONSTANT)
 
 public:
     // How the attempt ended: the student submitted it, or the countdown reached zero.
@@ -63,11 +69,20 @@ public:
     double chartBottom() const { return QuizFigures::chartRange(m_result.subjectWiseScore).bottom; }
     double chartTop() const { return QuizFigures::chartRange(m_result.subjectWiseScore).top; }
     QuizReviewModel* reviewItems() { return &m_review; }
+    // Whether the result holds the time of each question (older results do not).
+    bool timed() const { return !m_result.questionSeconds.isEmpty(); }
+    QString timeOnCorrectText() const { return timeOnText(QuizReviewModel::Correct); }
+    QString timeOnWrongText() const { return timeOnText(QuizReviewModel::Wrong); }
+    QString timeOnUnattemptedText() const { return timeOnText(QuizReviewModel::Unattempted); }
+    SlowestQuestionsModel* slowestQuestions() { return &m_slowest; }
 
 private:
+    QString timeOnText(QuizReviewModel::Status status) const;
+
     TestResult m_result;
     std::vector<Question> m_questions;
     QuizFigures::Answers m_answers;
     Ending m_ending;
     QuizReviewModel m_review;
+    SlowestQuestionsModel m_slowest;
 };

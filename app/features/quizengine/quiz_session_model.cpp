@@ -9,6 +9,7 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/rank_estimator.h"
 #include "data/log_categories.h"
+#include "features/quizengine/question_times.h"
 #include "features/quizengine/running_attempt_store.h"
 
 #include <QJSEngine>
@@ -35,6 +36,13 @@ QCoro::Task<void> storeAttempt(UserProgressProvider& progress, TestResult result
         qCWarning(lcQuiz) << "Storing the review schedule failed:" << reviewed.failure;
 }
 
+// `values` made one per question, whatever the attempt held.
+std::vector<qint64> oneEach(std::vector<qint64> values, std::size_t questions)
+{
+    values.resize(questions);
+    return values;
+}
+
 } // namespace
 
 SecondTicker::SecondTicker(QObject* parent)
@@ -45,7 +53,8 @@ SecondTicker::SecondTicker(QObject* parent)
 }
 
 QuizSessionModel::QuizSessionModel(RunningAttempt attempt, UserProgressProvider& progress, JeeRepository& content,
-    const Clock& clock, std::unique_ptr<QuizTicker> ticker, std::shared_ptr<RunningAttemptStore> store, QObject* parent)
+    const Clock& clock, std::unique_ptr<QuizTicker> ticker, std::shared_ptr<RunningAttemptStore> store,
+    QuestionTimeLedger::Clock timeOnScreen, QObject* parent)
     : QObject(parent)
     , m_config(std::move(attempt.config))
     , m_progress(progress)
@@ -55,14 +64,26 @@ QuizSessionModel::QuizSessionModel(RunningAttempt attempt, UserProgressProvider&
     , m_store(std::move(store))
     , m_answers(std::move(attempt.answers))
     , m_palette(int(m_config.questions.size()))
+    , m_legend(m_palette)
+    , m_filter(m_palette)
+    , m_ledger(oneEach(std::move(attempt.questionMillis), m_config.questions.size()), std::move(timeOnScreen))
     , m_bookmarkChanges(std::move(attempt.bookmarkChanges))
     , m_remainingSeconds(attempt.remainingSeconds)
     , m_currentIndex(attempt.currentIndex)
 {
-    m_answers.resize(m_config.questions.size());
-    for (int row = 0; row < questionCount(); ++row)
-        m_palette.setAnswered(row, m_answers[std::size_t(row)].has_value());
+    const std::size_t questions = m_config.questions.size();
+    m_answers.resize(questions);
+    attempt.visited.resize(questions);
+    attempt.markedForReview.resize(questions);
+    for (std::size_t row = 0; row < questions; ++row) {
+        m_palette.setAnswered(int(row), m_answers[row].has_value());
+        if (attempt.visited[row])
+            m_palette.setVisited(int(row));
+        m_palette.setMarked(int(row), attempt.markedForReview[row]);
+    }
     m_palette.setCurrent(m_currentIndex);
+    // The submit question counts the questions in each state.
+    connect(&m_legend, &QAbstractItemModel::dataChanged, this, &QuizSessionModel::submitPromptChanged);
     connect(m_ticker.get(), &QuizTicker::ticked, this, &QuizSessionModel::tick);
     // The bookmark button and the palette follow bookmarks changed anywhere.
     connect(&m_progress, &UserProgressProvider::bookmarkedQuestionIdsChanged, this, &QuizSessionModel::followBookmarks);
@@ -81,16 +102,22 @@ QuizSessionModel* QuizSessionModel::open(QuizConfig config)
 
 QuizSessionModel* QuizSessionModel::open(RunningAttempt attempt)
 {
-    auto* model
-        = new QuizSessionModel(std::move(attempt), *UserProgressProvider::instance(), ServiceLocator::jeeRepository(),
-            Clock::system(), std::make_unique<SecondTicker>(), RunningAttemptStore::standard());
+    auto* model = new QuizSessionModel(std::move(attempt), *UserProgressProvider::instance(),
+        ServiceLocator::jeeRepository(), Clock::system(), std::make_unique<SecondTicker>(),
+        RunningAttemptStore::standard(), QuestionTimeLedger::steadyClock());
     QJSEngine::setObjectOwnership(model, QJSEngine::JavaScriptOwnership);
     return model;
 }
 
 RunningAttempt QuizSessionModel::snapshot() const
 {
-    return { m_config, m_answers, m_currentIndex, m_remainingSeconds, m_bookmarkChanges };
+    RunningAttempt attempt { m_config, m_answers, m_currentIndex, m_remainingSeconds, m_bookmarkChanges, {}, {},
+        m_ledger.millis() };
+    for (int row = 0; row < questionCount(); ++row) {
+        attempt.visited.push_back(m_palette.isVisited(row));
+        attempt.markedForReview.push_back(m_palette.isMarked(row));
+    }
+    return attempt;
 }
 
 void QuizSessionModel::save()
@@ -143,10 +170,11 @@ bool QuizSessionModel::currentBookmarked() const
 QString QuizSessionModel::submitPrompt() const
 {
     const int answered = answeredCount();
-    return tr("You have answered %1 of %2 questions.\n%3 question(s) will be left unattempted.")
+    return tr("You have answered %1 of %2 questions.\n%3 question(s) will be left unattempted.\n\n%4")
         .arg(answered)
         .arg(questionCount())
-        .arg(questionCount() - answered);
+        .arg(questionCount() - answered)
+        .arg(m_legend.summary());
 }
 
 void QuizSessionModel::start()
@@ -154,6 +182,7 @@ void QuizSessionModel::start()
     if (m_config.showAdOnComplete)
         m_ads.preload();
     m_started = true;
+    m_ledger.start(m_currentIndex);
     save();
     CloseGuard* guard = CloseGuard::instance();
     guard->hold(this, CloseGuard::RunningTest);
@@ -168,6 +197,7 @@ void QuizSessionModel::close()
     save();
     m_closed = true;
     m_ticker->stop();
+    m_ledger.stop();
     CloseGuard::instance()->release(this);
     emit closed();
 }
@@ -178,6 +208,7 @@ void QuizSessionModel::leave()
         return;
     m_left = true;
     m_ticker->stop();
+    m_ledger.stop();
     if (m_store)
         m_store->discard();
     CloseGuard::instance()->release(this);
@@ -212,7 +243,6 @@ void QuizSessionModel::setCurrentAnswer(std::optional<int> answer)
         return;
     m_palette.setAnswered(m_currentIndex, answer.has_value());
     emit answeredCountChanged();
-    emit submitPromptChanged();
 }
 
 void QuizSessionModel::goTo(int index)
@@ -220,8 +250,9 @@ void QuizSessionModel::goTo(int index)
     if (index < 0 || index >= questionCount() || index == m_currentIndex)
         return;
     m_currentIndex = index;
-    save();
+    m_ledger.switchTo(index);
     m_palette.setCurrent(index);
+    save();
     emit currentIndexChanged();
     emit currentQuestionChanged();
     emit currentAnswerChanged();
@@ -238,6 +269,24 @@ void QuizSessionModel::next()
 void QuizSessionModel::previous()
 {
     goTo(m_currentIndex - 1);
+}
+
+void QuizSessionModel::saveAndNext()
+{
+    if (m_submitted || m_answers.empty())
+        return;
+    m_palette.setMarked(m_currentIndex, false);
+    save();
+    next();
+}
+
+void QuizSessionModel::markForReviewAndNext()
+{
+    if (m_submitted || m_answers.empty())
+        return;
+    m_palette.setMarked(m_currentIndex, true);
+    save();
+    next();
 }
 
 void QuizSessionModel::toggleBookmark()
@@ -289,6 +338,9 @@ bool QuizSessionModel::handleKey(int key)
     case Qt::Key_Delete:
         clearResponse();
         return true;
+    case Qt::Key_M:
+        markForReviewAndNext();
+        return true;
     case Qt::Key_Escape:
         requestLeave();
         return true;
@@ -330,6 +382,7 @@ QCoro::Task<void> QuizSessionModel::submit()
     save();
     m_submitted = true;
     m_ticker->stop();
+    m_ledger.stop();
     // Closing the window now would lose the result: the close waits until it is stored.
     CloseGuard::instance()->hold(this, CloseGuard::StoringResult);
     emit submittedChanged();
@@ -339,6 +392,7 @@ QCoro::Task<void> QuizSessionModel::submit()
     const QuizConfig config = m_config;
     const QuizFigures::Answers answers = m_answers;
     const qint64 timeTaken = config.durationSeconds - m_remainingSeconds;
+    const std::vector<qint64> questionSeconds = m_ledger.seconds();
     const QuizFigures::Score score = QuizFigures::score(config.questions, answers);
     UserProgressProvider& progress = m_progress;
     const Clock& clock = m_clock;
@@ -355,6 +409,7 @@ QCoro::Task<void> QuizSessionModel::submit()
         co_return;
 
     TestResult result = QuizFigures::resultOf(config.testId, config.title, clock.now(), score, timeTaken);
+    result.questionSeconds = QuestionTimes::byQuestionId(config.questions, questionSeconds);
     result.percentile = estimate.percentile;
     result.allIndiaRank = estimate.rank;
 

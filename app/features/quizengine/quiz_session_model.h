@@ -3,7 +3,10 @@
 #include "core/services/interstitial_ad_service.h"
 #include "features/quizengine/models/quiz_config.h"
 #include "features/quizengine/models/running_attempt.h"
+#include "features/quizengine/question_time_ledger.h"
 #include "features/quizengine/quiz_figures.h"
+#include "features/quizengine/quiz_palette_filter_model.h"
+#include "features/quizengine/quiz_palette_legend_model.h"
 #include "features/quizengine/quiz_palette_model.h"
 #include "features/quizengine/quiz_result_model.h"
 
@@ -51,6 +54,8 @@ class QuizSessionModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int questionCount READ questionCount CONSTANT)
     Q_PROPERTY(QuizPaletteModel* palette READ palette CONSTANT)
+    Q_PROPERTY(QuizPaletteLegendModel* paletteLegend READ paletteLegend CONSTANT)
+    Q_PROPERTY(QuizPaletteFilterModel* paletteFilter READ paletteFilter CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE goTo NOTIFY currentIndexChanged)
     Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingSecondsChanged)
     Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY timeLabelChanged)
@@ -69,8 +74,10 @@ public:
     // saves at once.
     static constexpr int saveEverySeconds = 5;
 
+    // `timeOnScreen` times each question while it is shown.
     QuizSessionModel(RunningAttempt attempt, UserProgressProvider& progress, JeeRepository& content, const Clock& clock,
-        std::unique_ptr<QuizTicker> ticker, std::shared_ptr<RunningAttemptStore> store, QObject* parent = nullptr);
+        std::unique_ptr<QuizTicker> ticker, std::shared_ptr<RunningAttemptStore> store,
+        QuestionTimeLedger::Clock timeOnScreen, QObject* parent = nullptr);
     ~QuizSessionModel() override;
 
     // The app's wiring: the progress holder, the content repository, the system clock, a
@@ -89,6 +96,10 @@ public:
     QString title() const { return m_config.title; }
     int questionCount() const { return int(m_config.questions.size()); }
     QuizPaletteModel* palette() { return &m_palette; }
+    QuizPaletteLegendModel* paletteLegend() { return &m_legend; }
+    QuizPaletteFilterModel* paletteFilter() { return &m_filter; }
+    // Seconds each question has been on screen so far, in quiz order.
+    std::vector<qint64> questionSeconds() const { return m_ledger.seconds(); }
     int currentIndex() const { return m_currentIndex; }
     int remainingSeconds() const { return int(m_remainingSeconds); }
     QString timeLabel() const { return QuizFigures::timeLabel(m_remainingSeconds); }
@@ -115,13 +126,19 @@ public:
     Q_INVOKABLE void goTo(int index);
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
+    // The exam hall's two buttons: "Save & Next" takes any mark for review off the question and
+    // moves on; "Mark for Review & Next" puts the mark on and moves on, staying on the last
+    // question. A marked question that has an answer is still scored.
+    Q_INVOKABLE void saveAndNext();
+    Q_INVOKABLE void markForReviewAndNext();
     Q_INVOKABLE void toggleBookmark();
     // False once submission has started: the attempt is being stored, so leaving is refused.
     Q_INVOKABLE bool canLeave() const { return !m_submitted; }
     // Asks the page, by leaveRequested(), to confirm leaving while that is still allowed.
     Q_INVOKABLE void requestLeave();
     // The quiz's keyboard: A–D and 1–4 choose an existing option, Left/Right move, Delete
-    // clears, Escape asks to leave. Tells whether the key was taken; none is once submitted.
+    // clears, M marks for review and moves on, Escape asks to leave. Tells whether the key was
+    // taken; none is once submitted.
     Q_INVOKABLE bool handleKey(int key);
     Q_INVOKABLE void runSubmit();
 
@@ -162,6 +179,9 @@ private:
     InterstitialAdService m_ads;
     QuizFigures::Answers m_answers;
     QuizPaletteModel m_palette;
+    QuizPaletteLegendModel m_legend;
+    QuizPaletteFilterModel m_filter;
+    QuestionTimeLedger m_ledger;
     QMap<QString, bool> m_bookmarkChanges;
     qint64 m_remainingSeconds = 0;
     int m_currentIndex = 0;

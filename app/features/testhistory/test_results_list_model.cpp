@@ -1,6 +1,7 @@
 #include "features/testhistory/test_results_list_model.h"
 
 #include "core/providers/user_progress_provider.h"
+#include "features/quizengine/question_times.h"
 #include "features/quizengine/quiz_figures.h"
 
 #include <QLocale>
@@ -52,6 +53,8 @@ QVariant TestResultsListModel::data(const QModelIndex& index, int role) const
         return detailOf(result);
     case PercentileTextRole:
         return percentileTextOf(result);
+    case AverageTimeTextRole:
+        return averageTimeTextOf(result);
     }
     return {};
 }
@@ -63,6 +66,7 @@ QHash<int, QByteArray> TestResultsListModel::roleNames() const
         { TitleRole, "title" },
         { DetailRole, "detail" },
         { PercentileTextRole, "percentileText" },
+        { AverageTimeTextRole, "averageTimeText" },
     };
 }
 
@@ -78,4 +82,10 @@ QString TestResultsListModel::detailOf(const TestResult& result)
 QString TestResultsListModel::percentileTextOf(const TestResult& result)
 {
     return tr("%1%ile").arg(QString::number(result.percentile, 'f', 1));
+}
+
+QString TestResultsListModel::averageTimeTextOf(const TestResult& result)
+{
+    const std::optional<qint64> average = QuestionTimes::averageSeconds(result);
+    return average ? tr("%1 per question").arg(QuestionTimes::durationText(*average)) : QString();
 }

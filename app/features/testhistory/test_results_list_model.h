@@ -18,8 +18,9 @@ public:
     enum Role {
         ScoreTextRole = Qt::UserRole + 1, // "120", for the badge
         TitleRole,
-        DetailRole,         // "Mar 7, 2026 · 4:05 PM · Accuracy 64%"
-        PercentileTextRole, // "96.5%ile"
+        DetailRole,          // "Mar 7, 2026 · 4:05 PM · Accuracy 64%"
+        PercentileTextRole,  // "96.5%ile"
+        AverageTimeTextRole, // "1 min 12 s per question"; empty for a result without times
     };
 
     explicit TestResultsListModel(UserProgressProvider& progress, QObject* parent = nullptr);
@@ -30,6 +31,7 @@ public:
 
     static QString detailOf(const TestResult& result);
     static QString percentileTextOf(const TestResult& result);
+    static QString averageTimeTextOf(const TestResult& result);
 
 private:
     void insertNewest();

@@ -124,18 +124,31 @@ private slots:
                 { "surface", theme.surface }, { "chipBackground", theme.chipBackground } };
             for (const auto& [textName, text] : texts)
                 for (const auto& [groundName, ground] : grounds)
-                    QTest::addRow("%s%s on %s", qPrintable(mode), textName, groundName) << text << ground << Contrast::text;
+                    QTest::addRow("%s%s on %s", qPrintable(mode), textName, groundName)
+                        << text << ground << Contrast::text;
             QTest::addRow("%sunselectedTab on surface", qPrintable(mode))
                 << theme.unselectedTab << theme.surface << Contrast::text;
             // The account forms' own ground, fields and button.
             const QColor field = Contrast::over(theme.signInFieldFill, theme.signInGroundBottom);
-            for (const auto& [name, ground] : QList<QPair<const char*, QColor>> { { "signInGroundTop", theme.signInGroundTop },
-                     { "signInGroundBottom", theme.signInGroundBottom }, { "signInFieldFill", field } }) {
+            for (const auto& [name, ground] :
+                QList<QPair<const char*, QColor>> { { "signInGroundTop", theme.signInGroundTop },
+                    { "signInGroundBottom", theme.signInGroundBottom }, { "signInFieldFill", field } }) {
                 QTest::addRow("%stext on %s", qPrintable(mode), name) << theme.text << ground << Contrast::text;
-                QTest::addRow("%sformAccent on %s", qPrintable(mode), name) << theme.formAccent << ground << Contrast::text;
+                QTest::addRow("%sformAccent on %s", qPrintable(mode), name)
+                    << theme.formAccent << ground << Contrast::text;
             }
             QTest::addRow("%sformButtonText on formButton", qPrintable(mode))
                 << theme.formButtonText << theme.formButton << Contrast::text;
+            // The quiz palette: numbers on their tiles, and the coloured tiles against the sheet.
+            QTest::addRow("%snotVisitedTileText on notVisitedTile", qPrintable(mode))
+                << theme.notVisitedTileText << theme.notVisitedTile << Contrast::text;
+            for (const auto& [name, tile] :
+                QList<QPair<const char*, QColor>> { { "notAnsweredTile", theme.notAnsweredTile },
+                    { "answeredTile", theme.answeredTile }, { "markedTile", theme.markedTile } }) {
+                QTest::addRow("%sstateTileText on %s", qPrintable(mode), name)
+                    << theme.stateTileText << tile << Contrast::text;
+                QTest::addRow("%s%s on surface", qPrintable(mode), name) << tile << theme.surface << Contrast::large;
+            }
             // A palette colour shown as text or an icon goes through the theme's tone first.
             const QList<QPair<const char*, QColor>> palette { { "navy", AppTheme::navy() },
                 { "deepNavy", AppTheme::deepNavy() }, { "red", AppTheme::red() }, { "grey", AppTheme::grey() },
@@ -151,10 +164,10 @@ private slots:
                     for (const auto& [groundName, ground] : grounds)
                         QTest::addRow("dark tone(%s) on %s", name, groundName)
                             << AppTheme::tone(colour, true) << ground << Contrast::text;
-            // Labels on solid fills of the palette, as avatars, badges and buttons draw them.
-            for (const auto& [name, colour] : palette)
-                QTest::addRow("%sinkOn(%s)", qPrintable(mode), name)
-                    << AppTheme().inkOn(colour) << colour << Contrast::large;
+                // Labels on solid fills of the palette, as avatars, badges and buttons draw them.
+                for (const auto& [name, colour] : palette)
+                    QTest::addRow("%sinkOn(%s)", qPrintable(mode), name)
+                        << AppTheme().inkOn(colour) << colour << Contrast::large;
             }
         }
         for (const auto& [name, fill] : QList<QPair<const char*, QColor>> { { "navy", AppTheme::navy() },
@@ -238,7 +251,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_scene.topName(), QStringLiteral("quizScreen"), 8000);
         session->choose(0);
         failures += auditNow(QStringLiteral("quizScreen"));
-        for (const char* name : { "submitDialog", "leaveDialog" })
+        for (const char* name : { "submitDialog", "leaveDialog", "paletteSheet" })
             failures += auditPopup(QString::fromLatin1(name));
         session->runSubmit();
         QTRY_COMPARE_WITH_TIMEOUT(m_scene.topName(), QStringLiteral("resultScreen"), 8000);

@@ -88,6 +88,47 @@ private slots:
         QCOMPARE(results.front().toStoredText(), expected);
     }
 
+    // Seconds per question go under a key of their own after every other, so that an older reader
+    // passes over them; a record without them reads as untimed, and one whose times are broken
+    // is skipped like any other unreadable record.
+    void questionSecondsHaveTheirOwnKey_data()
+    {
+        QTest::addColumn<QString>("times"); // the stored member, or empty for none
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<TestResult::QuestionSeconds>("seconds");
+        QTest::newRow("timed") << R"(,"questionSeconds":{"q2":12,"q1":0})" << true
+                               << TestResult::QuestionSeconds { { "q2", 12 }, { "q1", 0 } };
+        QTest::newRow("kept before times") << "" << true << TestResult::QuestionSeconds {};
+        QTest::newRow("null") << R"(,"questionSeconds":null)" << true << TestResult::QuestionSeconds {};
+        QTest::newRow("not an object") << R"(,"questionSeconds":[12])" << false << TestResult::QuestionSeconds {};
+        QTest::newRow("fractions") << R"(,"questionSeconds":{"q1":1.5})" << false << TestResult::QuestionSeconds {};
+        QTest::newRow("below zero") << R"(,"questionSeconds":{"q1":-4})" << false << TestResult::QuestionSeconds {};
+        QTest::newRow("text") << R"(,"questionSeconds":{"q1":"12"})" << false << TestResult::QuestionSeconds {};
+    }
+    void questionSecondsHaveTheirOwnKey()
+    {
+        QFETCH(QString, times);
+        QFETCH(bool, readable);
+        QFETCH(TestResult::QuestionSeconds, seconds);
+        const QString text = QStringLiteral(
+            R"({"id":"r1","testId":"t","testTitle":"T","dateTaken":"2026-01-02T10:00:00.000","score":4.0,"totalMarks":8.0,)"
+            R"("correctCount":1,"wrongCount":0,"unattempted":1,"timeTakenSeconds":12,"subjectWiseScore":{"maths":4.0},)"
+            R"("percentile":90.0,"allIndiaRank":7%1})")
+                                 .arg(times);
+        await(m_store->open());
+        m_store->setStringList(QStringLiteral("progress.test_results"), { text });
+        const auto results = await(m_repository->getTestResults());
+        QCOMPARE(results.size(), std::size_t(readable ? 1 : 0));
+        if (!readable)
+            return;
+        QCOMPARE(results.front().questionSeconds, seconds);
+        // Written back as it was read; no times, no key.
+        const QString written = results.front().toStoredText();
+        QCOMPARE(written, seconds.isEmpty() ? QString(text).remove(times) : text);
+        await(m_repository->saveTestResult(results.front()));
+        QCOMPARE(stored(QStringLiteral("progress.test_results")).last(), written);
+    }
+
     void unreadableRecordsAreSkippedAndKeptAsStored()
     {
         await(m_store->open());

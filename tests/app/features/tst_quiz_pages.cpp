@@ -1,10 +1,11 @@
+#include "contrast.h"
 #include "core/app_startup.h"
 #include "core/di/service_locator.h"
 #include "core/navigation/navigation.h"
 #include "core/providers/theme_provider.h"
 #include "core/providers/user_progress_provider.h"
-#include "contrast.h"
 #include "core/theme/app_theme.h"
+#include "features/quizengine/question_state.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
 #include "features/quizengine/running_attempt_store.h"
@@ -20,7 +21,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-
 
 using namespace TestSupport;
 
@@ -74,6 +74,7 @@ class QuizPagesTest : public QObject {
     std::unique_ptr<QQuickView> m_view;
     QQuickItem* m_stack = nullptr;
     ManualTicker* m_ticker = nullptr;
+    qint64 m_millis = 0; // the quiz's time-on-screen clock
 
     QuizSessionModel* openQuiz(qint64 duration)
     {
@@ -84,7 +85,8 @@ class QuizPagesTest : public QObject {
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
         auto* session = new QuizSessionModel(RunningAttempt::begin(config), *UserProgressProvider::instance(),
-            ServiceLocator::jeeRepository(), m_clock, std::move(ticker), RunningAttemptStore::standard());
+            ServiceLocator::jeeRepository(), m_clock, std::move(ticker), RunningAttemptStore::standard(),
+            [this] { return m_millis; });
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
         Navigation::instance()->push(Navigation::Quiz, { { QStringLiteral("session"), QVariant::fromValue(session) } });
         return session;
@@ -187,14 +189,24 @@ private slots:
         QTRY_VERIFY(!leave->property("visible").toBool());
         QCOMPARE(top(), quiz);
 
-        session->goTo(2);
+        // A minute on the first question, then M marks it and moves on; the button marks the second.
+        m_millis += 65000;
+        QTRY_VERIFY(quiz->hasActiveFocus());
+        QTest::keyClick(m_view.get(), Qt::Key_M);
+        QCOMPARE(session->currentIndex(), 1);
+        QCOMPARE(
+            find(quiz, "markForReviewButton")->property("text").toString(), QStringLiteral("Mark for Review && Next"));
+        click(find(quiz, "markForReviewButton"));
+        QCOMPARE(session->currentIndex(), 2);
         session->choose(0);
         QCOMPARE(find(quiz, "nextOrSubmitButton")->property("text").toString(), QStringLiteral("Submit test"));
         click(find(quiz, "nextOrSubmitButton"));
         QObject* dialog = find(quiz, "submitDialog");
         QTRY_VERIFY(dialog->property("visible").toBool());
         QCOMPARE(find(quiz, "submitDialogText")->property("text").toString(),
-            QStringLiteral("You have answered 2 of 3 questions.\n1 question(s) will be left unattempted."));
+            QStringLiteral("You have answered 2 of 3 questions.\n1 question(s) will be left unattempted.\n\n"
+                           "Not visited: 0\nNot answered: 0\nAnswered: 1\nMarked for review: 1\n"
+                           "Answered and marked for review: 1"));
         click(find(quiz, "confirmSubmitButton"));
 
         QTRY_COMPARE(top()->objectName(), QStringLiteral("resultScreen"));
@@ -203,11 +215,21 @@ private slots:
         QCOMPARE(find(result, "resultScore")->property("text").toString(), QStringLiteral("3"));
         QVERIFY(find(result, "subjectBarChart")); // two subjects
         QCOMPARE(find(result, "timeTakenLabel")->property("text").toString(), QStringLiteral("Time taken: 0m 0s"));
+        auto figure
+            = [&](const char* tile) { return find(find(result, tile), "statTileValue")->property("text").toString(); };
+        QCOMPARE(figure("timeOnCorrect"), QStringLiteral("1 min 5 s"));
+        QCOMPARE(figure("timeOnWrong"), QStringLiteral("0 s"));
+        QCOMPARE(figure("timeOnUnattempted"), QStringLiteral("0 s"));
+        QCOMPARE(figure("countTileCorrect"), QStringLiteral("1"));
+        QVERIFY(find<QQuickItem>(result, "slowestQuestions")->isVisible());
+        QTRY_VERIFY(find(result, "slowQuestion2"));
+        QCOMPARE(find(result, "slowQuestionTime0")->property("text").toString(), QStringLiteral("1 min 5 s"));
+        QCOMPARE(find(result, "slowQuestionVerdict0")->property("text").toString(), QStringLiteral("Correct"));
 
         // A real click: the result page keeps working after the quiz page is gone.
         QTRY_VERIFY(!m_stack->property("busy").toBool());
-        m_view->resize(1280, 1000); // the whole result page in view
-        m_stack->setHeight(1000);
+        m_view->resize(1280, 1500); // the whole result page in view
+        m_stack->setHeight(1500);
         QQuickItem* reviewButton = find<QQuickItem>(result, "reviewAnswersButton");
         const QPointF centre = reviewButton->mapToScene(QPointF(reviewButton->width() / 2, reviewButton->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
@@ -215,6 +237,8 @@ private slots:
         QQuickItem* review = top();
         QTRY_VERIFY(find(review, "reviewCard1"));
         QVERIFY(find<QQuickItem>(review, "explanation0")->isVisible());
+        QCOMPARE(find(review, "reviewTime0")->property("text").toString(), QStringLiteral("1 min 5 s"));
+        QCOMPARE(find(review, "reviewTime1")->property("text").toString(), QStringLiteral("0 s"));
         QVERIFY(!find<QQuickItem>(review, "explanation1")->isVisible());
         QObject* bookmark = find(review, "reviewBookmarkButton1");
         QCOMPARE(bookmark->property("text").toString(), QStringLiteral("bookmark_border"));
@@ -295,25 +319,59 @@ private slots:
         QCOMPARE(find(top(), "resultScore")->property("text").toString(), QStringLiteral("0"));
     }
 
-    void thePaletteSheetGoesToAQuestion()
+    void thePaletteSheetShowsStatesAndGoesToAQuestion()
     {
         QuizSessionModel* session = openQuiz(600);
         QTRY_COMPARE(top()->objectName(), QStringLiteral("quizScreen"));
         QQuickItem* quiz = top();
         session->choose(1);
+        click(find(quiz, "markForReviewButton"));
+        QCOMPARE(session->currentIndex(), 1);
+        click(find(quiz, "nextOrSubmitButton")); // Save & Next
+        QCOMPARE(session->currentIndex(), 2);
         click(find(quiz, "paletteButton"));
         QObject* sheet = find(quiz, "paletteSheet");
         QTRY_VERIFY(sheet->property("opened").toBool());
+
         QObject* first = find(sheet, "paletteTile0");
         QVERIFY(first);
         QCOMPARE(first->property("answered").toBool(), true);
-        QCOMPARE(first->property("current").toBool(), true);
-        QCOMPARE(find(sheet, "paletteTile2")->property("answered").toBool(), false);
-        click(find(sheet, "paletteTile2"));
-        QCOMPARE(session->currentIndex(), 2);
+        QCOMPARE(first->property("current").toBool(), false);
+        QCOMPARE(first->property("questionState").toInt(), int(QuestionStates::AnsweredAndMarkedForReview));
+        QVERIFY(find<QQuickItem>(first, "answeredTick")->isVisible());
+        QCOMPARE(find(sheet, "paletteTile1")->property("questionState").toInt(), int(QuestionStates::NotAnswered));
+        QVERIFY(!find<QQuickItem>(find(sheet, "paletteTile1"), "answeredTick")->isVisible());
+        QCOMPARE(find(sheet, "paletteTile2")->property("current").toBool(), true);
+        auto legendCount = [&](QuestionStates::QuestionState state) {
+            return find(sheet, QStringLiteral("paletteLegendTile%1").arg(int(state)))->property("label").toString();
+        };
+        QCOMPARE(legendCount(QuestionStates::NotVisited), QStringLiteral("0"));
+        QCOMPARE(legendCount(QuestionStates::NotAnswered), QStringLiteral("2"));
+        QCOMPARE(legendCount(QuestionStates::AnsweredAndMarkedForReview), QStringLiteral("1"));
+        // The tiles' colours come from the theme, by state.
+        const ThemeColors colours = AppTheme::light();
+        QCOMPARE(colourOf(find(first, "stateTileShape")), colours.markedTile);
+        QCOMPARE(colourOf(find(find(sheet, "paletteTile1"), "stateTileShape")), colours.notAnsweredTile);
+
+        // Narrowed to the unanswered questions, then to a state no question is in, then all again.
+        click(find(sheet, QStringLiteral("paletteFilter%1").arg(int(QuestionStates::NotAnswered))));
+        QVERIFY(find(sheet, QStringLiteral("paletteFilter%1").arg(int(QuestionStates::NotAnswered)))
+                    ->property("chosen")
+                    .toBool());
+        QTRY_VERIFY(!find(sheet, "paletteTile0"));
+        QVERIFY(find(sheet, "paletteTile1"));
+        QVERIFY(find(sheet, "paletteTile2"));
+        click(find(sheet, QStringLiteral("paletteFilter%1").arg(int(QuestionStates::MarkedForReview))));
+        QTRY_VERIFY(find<QQuickItem>(sheet, "paletteFilterEmpty")->isVisible());
+        click(find(sheet, "paletteFilterAll"));
+        QTRY_VERIFY(find(sheet, "paletteTile0"));
+        QVERIFY(!find<QQuickItem>(sheet, "paletteFilterEmpty")->isVisible());
+
+        click(find(sheet, "paletteTile1"));
+        QCOMPARE(session->currentIndex(), 1);
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QTRY_VERIFY(quiz->hasActiveFocus());
-        QCOMPARE(find(quiz, "questionText")->property("text").toString(), QStringLiteral("<b>Not bold</b> q3"));
+        QCOMPARE(find(quiz, "questionText")->property("text").toString(), QStringLiteral("<b>Not bold</b> q2"));
     }
 
     void aChapterOpensItsQuizOverThePracticeTab()

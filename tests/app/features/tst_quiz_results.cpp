@@ -1,3 +1,4 @@
+#include "features/quizengine/question_times.h"
 #include "features/quizengine/quiz_figures.h"
 #include "features/quizengine/quiz_result_model.h"
 
@@ -144,6 +145,91 @@ private slots:
         result.totalMarks = totalMarks;
         QuizResultModel model(result, {}, {});
         QCOMPARE(model.scaleNote(), note);
+    }
+
+    void durationText_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << qint64(0) << "0 s";
+        QTest::newRow("under a minute") << qint64(45) << "45 s";
+        QTest::newRow("a whole minute") << qint64(60) << "1 min";
+        QTest::newRow("minutes and seconds") << qint64(72) << "1 min 12 s";
+        QTest::newRow("past an hour") << qint64(3725) << "62 min 5 s";
+    }
+    void durationText()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(QuestionTimes::durationText(seconds), text);
+    }
+
+    // Time on correct, wrong and unattempted questions, and the five slowest with their verdicts.
+    void timeFigures_data()
+    {
+        QTest::addColumn<QuizFigures::Answers>("answers");
+        QTest::addColumn<TestResult::QuestionSeconds>("times");
+        QTest::addColumn<QStringList>("totals");  // on correct, wrong, unattempted
+        QTest::addColumn<QStringList>("slowest"); // number|time|verdict
+        QTest::addColumn<QStringList>("reviewTimes");
+
+        // Seven questions, the right option always B (1).
+        const QuizFigures::Answers mixed { 1, 0, std::nullopt, 1, 2, std::nullopt, 1 };
+        QTest::newRow("seven timed") << mixed
+                                     << TestResult::QuestionSeconds { { "q1", 30 }, { "q2", 95 }, { "q3", 0 },
+                                            { "q4", 72 }, { "q5", 30 }, { "q6", 12 }, { "q7", 200 } }
+                                     << QStringList { "5 min 2 s", "2 min 5 s", "12 s" }
+                                     << QStringList { "Q7|3 min 20 s|Correct", "Q2|1 min 35 s|Wrong",
+                                            "Q4|1 min 12 s|Correct", "Q1|30 s|Correct", "Q5|30 s|Wrong" }
+                                     << QStringList { "30 s", "1 min 35 s", "0 s", "1 min 12 s", "30 s", "12 s",
+                                            "3 min 20 s" };
+        QTest::newRow("fewer than five") << QuizFigures::Answers { std::nullopt, 1 }
+                                         << TestResult::QuestionSeconds { { "q1", 9 }, { "q2", 61 } }
+                                         << QStringList { "1 min 1 s", "0 s", "9 s" }
+                                         << QStringList { "Q2|1 min 1 s|Correct", "Q1|9 s|Unattempted" }
+                                         << QStringList { "9 s", "1 min 1 s" };
+        // A question the record holds no time of is left out, not read as 0 s.
+        QTest::newRow("one question untimed")
+            << QuizFigures::Answers { 1, 0, 1 } << TestResult::QuestionSeconds { { "q1", 5 }, { "q3", 8 } }
+            << QStringList { "13 s", "0 s", "0 s" } << QStringList { "Q3|8 s|Correct", "Q1|5 s|Correct" }
+            << QStringList { "5 s", "", "8 s" };
+        QTest::newRow("stored before times were kept")
+            << QuizFigures::Answers { 1, 0, std::nullopt } << TestResult::QuestionSeconds {}
+            << QStringList { "", "", "" } << QStringList {} << QStringList { "", "", "" };
+    }
+    void timeFigures()
+    {
+        QFETCH(QuizFigures::Answers, answers);
+        QFETCH(TestResult::QuestionSeconds, times);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, slowest);
+        QFETCH(QStringList, reviewTimes);
+        std::vector<Question> questions;
+        for (std::size_t n = 1; n <= answers.size(); ++n)
+            questions.push_back(question(QStringLiteral("q%1").arg(n), "physics"));
+        TestResult result = resultWith({ { "physics", 0.0 } });
+        result.questionSeconds = times;
+        QuizResultModel model(result, questions, answers);
+
+        QCOMPARE(model.timed(), !times.isEmpty());
+        QCOMPARE((QStringList { model.timeOnCorrectText(), model.timeOnWrongText(), model.timeOnUnattemptedText() }),
+            totals);
+        SlowestQuestionsModel* slow = model.slowestQuestions();
+        QAbstractItemModelTester tester(slow, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QStringList rows;
+        for (int row = 0; row < slow->rowCount(); ++row) {
+            const QModelIndex entry = slow->index(row);
+            rows.append(entry.data(SlowestQuestionsModel::NumberRole).toString() + QLatin1Char('|')
+                + entry.data(SlowestQuestionsModel::TimeTextRole).toString() + QLatin1Char('|')
+                + entry.data(SlowestQuestionsModel::VerdictRole).toString());
+            const auto status = QuizReviewModel::Status(entry.data(SlowestQuestionsModel::StatusRole).toInt());
+            QCOMPARE(QuizReviewModel::statusText(status), entry.data(SlowestQuestionsModel::VerdictRole).toString());
+        }
+        QCOMPARE(rows, slowest);
+        QStringList review;
+        for (int row = 0; row < model.reviewItems()->rowCount(); ++row)
+            review.append(model.reviewItems()->index(row).data(QuizReviewModel::TimeTextRole).toString());
+        QCOMPARE(review, reviewTimes);
     }
 
     void reviewMarksEachOption()

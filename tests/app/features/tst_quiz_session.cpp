@@ -4,6 +4,7 @@
 #include "data/datasources/local/local_user_progress_repository.h"
 #include "data/datasources/local/preferences_store.h"
 #include "delayed_jee_repository.h"
+#include "features/quizengine/question_state.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
 #include "features/quizengine/running_attempt_store.h"
@@ -12,6 +13,7 @@
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -35,6 +37,42 @@ Question question(const QString& id, const QString& subjectId, double marks = 4.
 
 // -1 leaves the question unanswered.
 using Choices = QList<int>;
+using States = QList<QuestionStates::QuestionState>;
+
+// Plays steps such as "choose 2", "clear", "save", "mark", "next", "previous", "goto 3", "key M".
+void play(QuizSessionModel& model, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString& verb = words.first();
+        if (verb == QLatin1String("choose"))
+            model.choose(words.at(1).toInt());
+        else if (verb == QLatin1String("clear"))
+            model.clearResponse();
+        else if (verb == QLatin1String("save"))
+            model.saveAndNext();
+        else if (verb == QLatin1String("mark"))
+            model.markForReviewAndNext();
+        else if (verb == QLatin1String("next"))
+            model.next();
+        else if (verb == QLatin1String("previous"))
+            model.previous();
+        else if (verb == QLatin1String("goto"))
+            model.goTo(words.at(1).toInt());
+        else if (verb == QLatin1String("key"))
+            QVERIFY(model.handleKey(QKeySequence(words.at(1))[0].key()));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+States statesOf(const QuizPaletteModel& palette)
+{
+    States states;
+    for (int row = 0; row < palette.rowCount(); ++row)
+        states.append(QuestionStates::QuestionState(palette.index(row).data(QuizPaletteModel::StateRole).toInt()));
+    return states;
+}
 
 } // namespace
 
@@ -48,6 +86,12 @@ class QuizSessionTest : public QObject {
     std::unique_ptr<LocalJeeRepository> m_content;
     SettableClock m_clock { QDateTime::fromMSecsSinceEpoch(1767225600123) };
     ManualTicker* m_ticker = nullptr;
+    // What the sessions' time-on-screen clock reads, in milliseconds.
+    qint64 m_millis = 0;
+    QuestionTimeLedger::Clock screenClock()
+    {
+        return [this] { return m_millis; };
+    }
 
     QString preferencesFile() const { return m_dir.path() + QStringLiteral("/prefs.json"); }
     std::shared_ptr<RunningAttemptStore> attemptStore() const
@@ -62,7 +106,7 @@ class QuizSessionTest : public QObject {
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
         auto model = std::make_unique<QuizSessionModel>(RunningAttempt::begin(std::move(config)), *m_progress,
-            content ? *content : *m_content, m_clock, std::move(ticker), attemptStore());
+            content ? *content : *m_content, m_clock, std::move(ticker), attemptStore(), screenClock());
         model->start();
         return model;
     }
@@ -95,6 +139,7 @@ private slots:
 
     void init()
     {
+        m_millis = 0;
         m_progress.reset();
         m_progressRepository.reset();
         m_store.reset();
@@ -253,9 +298,235 @@ private slots:
         model->clearResponse();
         QCOMPARE(model->currentAnswer(), -1);
         QCOMPARE(model->submitPrompt(),
-            QStringLiteral("You have answered 0 of 3 questions.\n3 question(s) will be left unattempted."));
+            QStringLiteral("You have answered 0 of 3 questions.\n3 question(s) will be left unattempted.\n\n"
+                           "Not visited: 0\nNot answered: 3\nAnswered: 0\nMarked for review: 0\n"
+                           "Answered and marked for review: 0"));
         QCOMPARE(model->currentQuestion().value("marksText").toString(), QStringLiteral("+4 / -1 marks"));
         QCOMPARE(model->currentQuestion().value("position").toString(), QStringLiteral("Q1 / 3"));
+    }
+
+    // Each question in exactly one of the exam hall's five states, as the student moves, answers,
+    // marks and clears.
+    void paletteStates_data()
+    {
+        using namespace QuestionStates;
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<States>("states");
+        QTest::addColumn<int>("current");
+
+        QTest::newRow("the first is visited at start")
+            << QStringList {} << States { NotAnswered, NotVisited, NotVisited, NotVisited } << 0;
+        QTest::newRow("a choice answers")
+            << QStringList { "choose 1" } << States { Answered, NotVisited, NotVisited, NotVisited } << 0;
+        QTest::newRow("clearing an unmarked answer")
+            << QStringList { "choose 1", "clear" } << States { NotAnswered, NotVisited, NotVisited, NotVisited } << 0;
+        QTest::newRow("save and next moves on")
+            << QStringList { "choose 1", "save" } << States { Answered, NotAnswered, NotVisited, NotVisited } << 1;
+        QTest::newRow("marked without an answer")
+            << QStringList { "mark" } << States { MarkedForReview, NotAnswered, NotVisited, NotVisited } << 1;
+        QTest::newRow("marked with an answer")
+            << QStringList { "choose 0", "mark" }
+            << States { AnsweredAndMarkedForReview, NotAnswered, NotVisited, NotVisited } << 1;
+        QTest::newRow("clearing a marked answer keeps the mark")
+            << QStringList { "choose 0", "mark", "previous", "clear" }
+            << States { MarkedForReview, NotAnswered, NotVisited, NotVisited } << 0;
+        QTest::newRow("save and next takes the mark off")
+            << QStringList { "choose 0", "mark", "previous", "save" }
+            << States { Answered, NotAnswered, NotVisited, NotVisited } << 1;
+        QTest::newRow("save and next unmarks an unanswered question")
+            << QStringList { "mark", "previous", "save" } << States { NotAnswered, NotAnswered, NotVisited, NotVisited }
+            << 1;
+        QTest::newRow("answering a marked question")
+            << QStringList { "mark", "previous", "choose 2" }
+            << States { AnsweredAndMarkedForReview, NotAnswered, NotVisited, NotVisited } << 0;
+        QTest::newRow("moving by arrow keeps the mark")
+            << QStringList { "mark", "previous", "next" }
+            << States { MarkedForReview, NotAnswered, NotVisited, NotVisited } << 1;
+        QTest::newRow("a palette jump visits only its question")
+            << QStringList { "goto 2" } << States { NotAnswered, NotVisited, NotAnswered, NotVisited } << 2;
+        QTest::newRow("marking the last question stays on it")
+            << QStringList { "goto 3", "choose 1", "mark" }
+            << States { NotAnswered, NotVisited, NotVisited, AnsweredAndMarkedForReview } << 3;
+        QTest::newRow("save on the last question unmarks and stays")
+            << QStringList { "goto 3", "mark", "save" } << States { NotAnswered, NotVisited, NotVisited, NotAnswered }
+            << 3;
+        QTest::newRow("the M key marks and moves on")
+            << QStringList { "key M", "key M" } << States { MarkedForReview, MarkedForReview, NotAnswered, NotVisited }
+            << 2;
+    }
+    void paletteStates()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(States, states);
+        QFETCH(int, current);
+        auto model = session(
+            { question("a", "physics"), question("b", "physics"), question("c", "maths"), question("d", "maths") });
+        QAbstractItemModelTester tester(model->palette(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        play(*model, steps);
+        QCOMPARE(statesOf(*model->palette()), states);
+        QCOMPARE(model->currentIndex(), current);
+
+        // The legend counts what the cells show.
+        const QuizPaletteLegendModel* legend = model->paletteLegend();
+        for (int row = 0; row < legend->rowCount(); ++row) {
+            const QModelIndex entry = legend->index(row);
+            const auto state = QuestionStates::QuestionState(entry.data(QuizPaletteLegendModel::StateRole).toInt());
+            QCOMPARE(entry.data(QuizPaletteLegendModel::CountRole).toInt(), int(states.count(state)));
+            QCOMPARE(entry.data(QuizPaletteLegendModel::LabelRole).toString(), QuestionStates::text(state));
+        }
+        // And the snapshot keeps the marks and visits.
+        const RunningAttempt kept = model->snapshot();
+        for (int row = 0; row < int(states.size()); ++row) {
+            QCOMPARE(bool(kept.visited[std::size_t(row)]), states[row] != QuestionStates::NotVisited);
+            QCOMPARE(bool(kept.markedForReview[std::size_t(row)]),
+                states[row] == QuestionStates::MarkedForReview
+                    || states[row] == QuestionStates::AnsweredAndMarkedForReview);
+        }
+    }
+
+    // An answer marked for review is scored like any other.
+    void markedAnswersAreScored()
+    {
+        auto model = session({ question("a", "physics"), question("b", "physics") });
+        play(*model, { "choose 1", "mark", "choose 0", "mark" });
+        QCOMPARE(statesOf(*model->palette()),
+            (States { QuestionStates::AnsweredAndMarkedForReview, QuestionStates::AnsweredAndMarkedForReview }));
+        auto result = submitAndWait(*model);
+        QVERIFY(result);
+        QCOMPARE(result->result().correctCount, qint64(1));
+        QCOMPARE(result->result().wrongCount, qint64(1));
+        QCOMPARE(result->result().unattempted, qint64(0));
+    }
+
+    // The legend announces only the counts that move; the filter follows states as they change.
+    void theLegendAndTheFilterFollowTheCells()
+    {
+        auto model = session({ question("a", "physics"), question("b", "physics"), question("c", "maths") });
+        QuizPaletteLegendModel* legend = model->paletteLegend();
+        QuizPaletteFilterModel* filter = model->paletteFilter();
+        QAbstractItemModelTester legendTester(legend, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester filterTester(filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        auto shown = [&] {
+            QList<int> numbers;
+            for (int row = 0; row < filter->rowCount(); ++row)
+                numbers.append(filter->index(row, 0).data(QuizPaletteModel::NumberRole).toInt());
+            return numbers;
+        };
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3 }));
+
+        QSignalSpy counts(legend, &QAbstractItemModel::dataChanged);
+        QSignalSpy prompt(model.get(), &QuizSessionModel::submitPromptChanged);
+        model->choose(1); // not answered → answered
+        QCOMPARE(counts.count(), 2);
+        QCOMPARE(counts.at(0).at(0).value<QModelIndex>().row(), int(QuestionStates::NotAnswered));
+        QCOMPARE(counts.at(1).at(0).value<QModelIndex>().row(), int(QuestionStates::Answered));
+        QVERIFY(prompt.count() > 0);
+        counts.clear();
+        model->choose(2); // another option: no count moves
+        QCOMPARE(counts.count(), 0);
+
+        QSignalSpy filterState(filter, &QuizPaletteFilterModel::stateChanged);
+        filter->setState(QuestionStates::Answered);
+        QCOMPARE(filterState.count(), 1);
+        QCOMPARE(shown(), QList<int> { 1 });
+        model->markForReviewAndNext(); // question 1 leaves the answered ones
+        QCOMPARE(shown(), QList<int> {});
+        filter->setState(QuestionStates::NotAnswered);
+        QCOMPARE(shown(), QList<int> { 2 });
+        model->choose(0); // and question 2 leaves the unanswered ones
+        QCOMPARE(shown(), QList<int> {});
+        filter->setState(QuestionStates::NotVisited);
+        QCOMPARE(shown(), QList<int> { 3 });
+        QCOMPARE(filter->index(0, 0).data(QuizPaletteModel::QuestionIndexRole).toInt(), 2);
+
+        filterState.clear();
+        filter->setState(7); // no such state
+        filter->setState(-2);
+        QCOMPARE(filterState.count(), 0);
+        QCOMPARE(filter->state(), int(QuestionStates::NotVisited));
+        filter->setState(QuizPaletteFilterModel::AllStates);
+        QCOMPARE(shown(), (QList<int> { 1, 2, 3 }));
+    }
+
+    // The ledger on its own: spans open and close with the question shown, times carried over
+    // are kept, and a clock that goes back adds nothing.
+    void theTimeLedger_data()
+    {
+        QTest::addColumn<QList<qint64>>("carried");
+        QTest::addColumn<QStringList>("steps"); // "start 0", "switch 1", "stop", "wait 1500"
+        QTest::addColumn<QList<qint64>>("millis");
+        QTest::addColumn<QList<qint64>>("seconds");
+
+        const QList<qint64> none { 0, 0, 0 };
+        QTest::newRow("nothing runs before the start")
+            << none << QStringList { "wait 5000", "switch 1", "wait 1000" } << none << none;
+        QTest::newRow("one open span counts up to now") << none << QStringList { "start 0", "wait 2400" }
+                                                        << QList<qint64> { 2400, 0, 0 } << QList<qint64> { 2, 0, 0 };
+        QTest::newRow("switching closes one span and opens the next")
+            << none << QStringList { "start 0", "wait 1500", "switch 2", "wait 700", "switch 0", "wait 1000" }
+            << QList<qint64> { 2500, 0, 700 } << QList<qint64> { 3, 0, 1 };
+        QTest::newRow("stopped, time passes uncounted")
+            << none << QStringList { "start 1", "wait 1000", "stop", "wait 9000", "switch 2", "wait 9000" }
+            << QList<qint64> { 0, 1000, 0 } << QList<qint64> { 0, 1, 0 };
+        QTest::newRow("carried over times grow")
+            << QList<qint64> { 4000, 500, 0 } << QStringList { "start 1", "wait 1000" }
+            << QList<qint64> { 4000, 1500, 0 } << QList<qint64> { 4, 2, 0 };
+        QTest::newRow("a clock that goes back adds nothing")
+            << none << QStringList { "start 0", "wait -3000", "switch 1", "wait 1000" } << QList<qint64> { 0, 1000, 0 }
+            << QList<qint64> { 0, 1, 0 };
+        QTest::newRow("a question out of range opens nothing")
+            << none << QStringList { "start 5", "wait 1000" } << none << none;
+    }
+    void theTimeLedger()
+    {
+        QFETCH(QList<qint64>, carried);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<qint64>, millis);
+        QFETCH(QList<qint64>, seconds);
+        qint64 now = 1000000;
+        QuestionTimeLedger ledger({ carried.begin(), carried.end() }, [&now] { return now; });
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words[0] == QLatin1String("start"))
+                ledger.start(words[1].toInt());
+            else if (words[0] == QLatin1String("switch"))
+                ledger.switchTo(words[1].toInt());
+            else if (words[0] == QLatin1String("stop"))
+                ledger.stop();
+            else
+                now += words[1].toLongLong();
+        }
+        QCOMPARE(ledger.millis(), std::vector<qint64>(millis.begin(), millis.end()));
+        QCOMPARE(ledger.seconds(), std::vector<qint64>(seconds.begin(), seconds.end()));
+    }
+
+    // The quiz times each question while it is shown, across moves, palette jumps and returns,
+    // and stops at submission; the result keeps the seconds by question id.
+    void eachQuestionIsTimedWhileShown()
+    {
+        auto model = session(
+            { question("a", "physics"), question("b", "physics"), question("c", "maths"), question("d", "maths") });
+        m_millis += 5000;
+        model->next();
+        m_millis += 3000;
+        model->goTo(0); // back by the palette
+        m_millis += 2000;
+        model->markForReviewAndNext();
+        m_millis += 1400;
+        model->goTo(3);
+        m_millis += 600;
+        QCOMPARE(model->questionSeconds(), (std::vector<qint64> { 7, 4, 0, 1 }));
+        QCOMPARE(model->snapshot().questionMillis, (std::vector<qint64> { 7000, 4400, 0, 600 }));
+
+        QSignalSpy finished(model.get(), &QuizSessionModel::finished);
+        QCoro::Task<void> submitting = model->submit();
+        m_millis += 60000; // while the result is stored
+        await(std::move(submitting));
+        QCOMPARE(finished.count(), 1);
+        std::unique_ptr<QuizResultModel> result(finished.first().first().value<QuizResultModel*>());
+        const TestResult::QuestionSeconds expected { { "a", 7 }, { "b", 4 }, { "c", 0 }, { "d", 1 } };
+        QCOMPARE(result->result().questionSeconds, expected);
+        QCOMPARE(m_progress->testResults().front().questionSeconds, expected);
     }
 
     void aTickNotifiesOnlyTheCountdown()
@@ -302,10 +573,13 @@ private slots:
         QSignalSpy answered(model.get(), &QuizSessionModel::answeredCountChanged);
         QSignalSpy answer(model.get(), &QuizSessionModel::currentAnswerChanged);
         model->next();
-        // The old and the new current cell.
+        // The old and the new current cell, which is now visited too.
         QCOMPARE(changes.count(), 2);
         QCOMPARE(changes.at(0).at(0).value<QModelIndex>().row(), 0);
+        QCOMPARE(changes.at(0).at(2).value<QList<int>>(), QList<int> { QuizPaletteModel::CurrentRole });
         QCOMPARE(changes.at(1).at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(changes.at(1).at(2).value<QList<int>>(),
+            (QList<int> { QuizPaletteModel::CurrentRole, QuizPaletteModel::StateRole, QuizPaletteModel::StateTextRole }));
         QVERIFY(!cell(0, QuizPaletteModel::CurrentRole).toBool());
         QVERIFY(cell(1, QuizPaletteModel::CurrentRole).toBool());
 
@@ -315,7 +589,8 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 1);
         QCOMPARE(changes.first().at(1).value<QModelIndex>().row(), 1);
-        QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int> { QuizPaletteModel::AnsweredRole });
+        QCOMPARE(changes.first().at(2).value<QList<int>>(),
+            (QList<int> { QuizPaletteModel::AnsweredRole, QuizPaletteModel::StateRole, QuizPaletteModel::StateTextRole }));
         QVERIFY(cell(1, QuizPaletteModel::AnsweredRole).toBool());
         QCOMPARE(answered.count(), 1);
         QCOMPARE(answer.count(), 1);
@@ -528,7 +803,7 @@ private slots:
     {
         QuizConfig config { "mock-1", "Mock", { question("a", "physics") }, 60, true };
         QuizSessionModel model(RunningAttempt::begin(config), *m_progress, *m_content, m_clock,
-            std::make_unique<ManualTicker>(), attemptStore());
+            std::make_unique<ManualTicker>(), attemptStore(), screenClock());
         model.start();
         QCOMPARE(model.adService().preloadCalls(), 1);
         auto result = submitAndWait(model);

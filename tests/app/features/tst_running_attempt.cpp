@@ -4,6 +4,7 @@
 #include "data/datasources/local/local_user_progress_repository.h"
 #include "data/datasources/local/preferences_store.h"
 #include "delayed_jee_repository.h"
+#include "features/quizengine/question_state.h"
 #include "features/quizengine/quiz_result_model.h"
 #include "features/quizengine/quiz_session_model.h"
 #include "features/quizengine/running_attempt_offer.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr char childFlag[] = "--work-on-an-attempt-until-killed";
 
 constexpr qint64 duration = 600;
+
+using States = QList<QuestionStates::QuestionState>;
 
 Question question(int number)
 {
@@ -83,8 +86,8 @@ int workUntilKilled(const QString& folder)
     auto ticker = std::make_unique<ManualTicker>();
     ManualTicker* beat = ticker.get();
     const auto store = RunningAttemptStore::forFile(attemptFile(folder));
-    QuizSessionModel session(
-        RunningAttempt::begin(mockConfig()), progress.provider, content, clock, std::move(ticker), store);
+    QuizSessionModel session(RunningAttempt::begin(mockConfig()), progress.provider, content, clock, std::move(ticker),
+        store, QuestionTimeLedger::steadyClock());
     session.start();
     session.choose(3);
     session.choose(2);
@@ -117,6 +120,7 @@ class RunningAttemptTest : public QObject {
     std::unique_ptr<LocalJeeRepository> m_content;
     SettableClock m_clock { QDateTime::fromMSecsSinceEpoch(1767225600123) };
     ManualTicker* m_ticker = nullptr;
+    qint64 m_millis = 0; // the sessions' time-on-screen clock
 
     QString folder() const { return m_dir->path(); }
     std::shared_ptr<RunningAttemptStore> store() const { return RunningAttemptStore::forFile(attemptFile(folder())); }
@@ -125,8 +129,8 @@ class RunningAttemptTest : public QObject {
     {
         auto ticker = std::make_unique<ManualTicker>();
         m_ticker = ticker.get();
-        return new QuizSessionModel(
-            std::move(attempt), progress, content ? *content : *m_content, m_clock, std::move(ticker), store());
+        return new QuizSessionModel(std::move(attempt), progress, content ? *content : *m_content, m_clock,
+            std::move(ticker), store(), [this] { return m_millis; });
     }
 
     std::unique_ptr<RunningAttemptOffer> offer(UserProgressProvider& progress)
@@ -206,6 +210,77 @@ private slots:
         session->leave();
         QVERIFY(!stored());
         QVERIFY(!QFile::exists(attemptFile(folder())));
+    }
+
+    // Marks, visits and times are kept with the attempt; an attempt kept before they were reads
+    // its answered questions and the current one as visited, nothing marked and no time spent.
+    void marksVisitsAndTimesRoundTrip_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<States>("states");
+        QTest::addColumn<QList<qint64>>("seconds");
+        QTest::addColumn<QList<qint64>>("grown"); // after 2 s more on the fifth and 0.5 s on the first
+        using namespace QuestionStates;
+        QTest::newRow("kept with them") << false
+                                        << States { Answered, MarkedForReview, NotAnswered, AnsweredAndMarkedForReview,
+                                               NotAnswered, NotVisited }
+                                        << QList<qint64> { 4, 2, 0, 3, 1, 0 } << QList<qint64> { 5, 2, 0, 3, 3, 0 };
+        QTest::newRow("kept before them")
+            << true << States { Answered, NotVisited, NotVisited, Answered, NotAnswered, NotVisited }
+            << QList<qint64> { 0, 0, 0, 0, 0, 0 } << QList<qint64> { 1, 0, 0, 0, 2, 0 };
+    }
+    void marksVisitsAndTimesRoundTrip()
+    {
+        QFETCH(bool, older);
+        QFETCH(States, states);
+        QFETCH(QList<qint64>, seconds);
+        QFETCH(QList<qint64>, grown);
+        Progress progress(folder() + QStringLiteral("/prefs.json"));
+        {
+            std::unique_ptr<QuizSessionModel> session(
+                openSession(RunningAttempt::begin(mockConfig()), progress.provider));
+            session->start();
+            session->choose(1);
+            m_millis += 4000;
+            session->saveAndNext();
+            m_millis += 2000;
+            session->markForReviewAndNext();
+            session->goTo(3);
+            session->choose(0);
+            m_millis += 3000;
+            session->markForReviewAndNext();
+            m_millis += 1000;
+            session->close(); // the app ends
+        }
+        if (older) {
+            JsonFields::Json json = stored().value().toJson();
+            for (const char* key : { "visited", "markedForReview", "questionMillis" })
+                json.erase(key);
+            writeAll(attemptFile(folder()), QByteArray::fromStdString(json.dump()));
+        }
+
+        store()->waitForWrites();
+        m_millis += 100000; // while the app is closed
+        const auto offered = offer(progress.provider);
+        await(offered->check());
+        QSignalSpy ready(offered.get(), &RunningAttemptOffer::quizReady);
+        offered->resume();
+        QCOMPARE(ready.count(), 1);
+        std::unique_ptr<QuizSessionModel> session(ready.first().first().value<QuizSessionModel*>());
+        QCOMPARE(session->currentIndex(), 4);
+        States restored;
+        for (int row = 0; row < session->palette()->rowCount(); ++row)
+            restored.append(session->palette()->stateOf(row));
+        QCOMPARE(restored, states);
+        QCOMPARE(session->questionSeconds(), std::vector<qint64>(seconds.begin(), seconds.end()));
+
+        // Carried on, the times grow from where they stood.
+        session->start();
+        m_millis += 2000;
+        session->goTo(0);
+        m_millis += 500;
+        QCOMPARE(session->questionSeconds(), std::vector<qint64>(grown.begin(), grown.end()));
+        session->leave();
     }
 
     void aKilledAttemptSubmittedAsItStandsStoresOneResult()
@@ -360,6 +435,15 @@ private slots:
             << changed("answers", JsonFields::Json { 4, nullptr, nullptr, nullptr, nullptr, nullptr }) << "answer 0";
         QTest::newRow("a question out of range") << changed("currentIndex", 6) << "current question";
         QTest::newRow("more time than the test") << changed("remainingSeconds", duration + 1) << "remaining time";
+        QTest::newRow("a visit too few") << changed("visited", JsonFields::Json { true, false, false, false, false })
+                                         << "\"visited\"";
+        QTest::newRow("a mark that is not true or false")
+            << changed("markedForReview", JsonFields::Json { 1, false, false, false, false, false })
+            << "\"markedForReview\"";
+        QTest::newRow("a time below zero")
+            << changed("questionMillis", JsonFields::Json { -1, 0, 0, 0, 0, 0 }) << "\"questionMillis\"";
+        QTest::newRow("a time in fractions")
+            << changed("questionMillis", JsonFields::Json { 1.5, 0, 0, 0, 0, 0 }) << "\"questionMillis\"";
     }
     void anUnreadableFileIsSetAsideAndNothingIsOffered()
     {
@@ -367,8 +451,9 @@ private slots:
         QFETCH(QString, reason);
         writeAll(attemptFile(folder()), bytes);
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("cannot be carried on \\(.*%1.*\\); it is set aside as .*\\.unreadable\\.$")
-                                   .arg(QRegularExpression::escape(reason))));
+            QRegularExpression(
+                QStringLiteral("cannot be carried on \\(.*%1.*\\); it is set aside as .*\\.unreadable\\.$")
+                    .arg(QRegularExpression::escape(reason))));
         Progress progress(folder() + QStringLiteral("/prefs.json"));
         const auto offered = offer(progress.provider);
         await(offered->check());

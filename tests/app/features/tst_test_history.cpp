@@ -313,6 +313,32 @@ private slots:
         QTEST(row.data(TestResultsListModel::PercentileTextRole).toString(), "percentileText");
     }
 
+    // Only a timed result says how long a question took on average; an older one says nothing.
+    void averageTimePerQuestion_data()
+    {
+        QTest::addColumn<TestResult::QuestionSeconds>("times");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("stored before times were kept") << TestResult::QuestionSeconds {} << "";
+        QTest::newRow("a minute each") << TestResult::QuestionSeconds { { "a", 30 }, { "b", 90 } }
+                                       << "1 min per question";
+        QTest::newRow("halves round up") << TestResult::QuestionSeconds { { "a", 10 }, { "b", 11 } }
+                                         << "11 s per question";
+        QTest::newRow("untouched questions count")
+            << TestResult::QuestionSeconds { { "a", 144 }, { "b", 0 } } << "1 min 12 s per question";
+        QTest::newRow("all at zero") << TestResult::QuestionSeconds { { "a", 0 } } << "0 s per question";
+    }
+    void averageTimePerQuestion()
+    {
+        QFETCH(TestResult::QuestionSeconds, times);
+        Progress progress;
+        await(progress.provider.load());
+        TestResult made = result(QStringLiteral("Mock"), 10, 60, QDateTime(QDate(2026, 3, 7), QTime(16, 5)));
+        made.questionSeconds = times;
+        await(progress.provider.addTestResult(made));
+        TestResultsListModel rows(progress.provider);
+        QTEST(rows.index(0).data(TestResultsListModel::AverageTimeTextRole).toString(), "text");
+    }
+
     void theRowsFollowTheProgress()
     {
         Progress progress;
@@ -389,9 +415,18 @@ private slots:
         QTRY_VERIFY(findInScene(page, QStringLiteral("scoreTrendChart")));
         QTRY_VERIFY(findInScene<QQuickItem>(page, QStringLiteral("weakestChaptersCard"))->isVisible());
 
-        // A result finished meanwhile comes in at the top of the open page.
-        await(progress->addTestResult(result(QStringLiteral("Daily Practice"), 60, 60, QDateTime::currentDateTime())));
+        // A result finished meanwhile comes in at the top of the open page, with its time per question.
+        TestResult timed = result(QStringLiteral("Daily Practice"), 60, 60, QDateTime::currentDateTime());
+        timed.questionSeconds = { { QStringLiteral("a"), 40 }, { QStringLiteral("b"), 50 } };
+        await(progress->addTestResult(timed));
         QTRY_COMPARE(titleOfRow(0), QStringLiteral("Daily Practice"));
+        auto averageOfRow = [&](int row) {
+            return findInScene<QQuickItem>(
+                findInScene(page, QStringLiteral("resultRow_%1").arg(row)), QStringLiteral("resultAverageTime"));
+        };
+        QCOMPARE(averageOfRow(0)->property("text").toString(), QStringLiteral("45 s per question"));
+        QVERIFY(averageOfRow(0)->isVisible());
+        QVERIFY(!averageOfRow(1)->isVisible());
         QCOMPARE(
             findInScene(page, QStringLiteral("trendAverage"))->property("text").toString(), QStringLiteral("Avg 77%"));
     }

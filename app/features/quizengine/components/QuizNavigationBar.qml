@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Veltrasa
 
-// Previous, the palette, and "Save & Next" that becomes "Submit test" on the last question.
+// Previous, the palette, "Mark for Review & Next", and "Save & Next" that becomes "Submit test"
+// on the last question.
 Pane {
     id: bar
 
@@ -41,7 +42,19 @@ Pane {
             onClicked: bar.paletteRequested()
         }
         Button {
+            objectName: "markForReviewButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            text: qsTr("Mark for Review && Next")
+            font.pixelSize: AppTheme.buttonLabelSize
+            font.weight: Font.DemiBold
+            Material.foreground: Theme.emphasis
+            Accessible.name: qsTr("Mark for review and next")
+            onClicked: bar.session.markForReviewAndNext()
+        }
+        Button {
             objectName: "nextOrSubmitButton"
+            Layout.preferredWidth: 1
             Layout.fillWidth: true
             highlighted: true
             text: bar.session.isLast ? qsTr("Submit test") : qsTr("Save && Next")
@@ -53,7 +66,7 @@ Pane {
                 if (bar.session.isLast)
                     bar.submitRequested()
                 else
-                    bar.session.next()
+                    bar.session.saveAndNext()
             }
         }
     }

@@ -10,12 +10,55 @@ void require(bool holds, const QString& what)
         throw FormatError(what);
 }
 
+// A list under `key` with one element per question, each read by `read`; none when the key is
+// missing, as in attempts kept before it was written.
+template <typename Element, typename Read>
+std::optional<std::vector<Element>> perQuestion(const Json& json, const char* key, std::size_t questions, Read read)
+{
+    const auto list = json.find(key);
+    if (list == json.end() || list->is_null())
+        return std::nullopt;
+    require(list->is_array() && list->size() == questions,
+        QStringLiteral("\"%1\": expected one entry per question").arg(QLatin1String(key)));
+    std::vector<Element> elements;
+    for (const Json& element : *list)
+        elements.push_back(read(element, key));
+    return elements;
+}
+
+bool flag(const Json& value, const char* key)
+{
+    require(value.is_boolean(), QStringLiteral("\"%1\": expected true or false").arg(QLatin1String(key)));
+    return value.get<bool>();
+}
+
+qint64 millis(const Json& value, const char* key)
+{
+    const qint64 spent = Detail::integerIn(value, key);
+    require(spent >= 0, QStringLiteral("\"%1\": a time below zero").arg(QLatin1String(key)));
+    return spent;
+}
+
+Json toJsonList(const auto& values)
+{
+    Json list = Json::array();
+    for (const auto value : values)
+        list.push_back(value);
+    return list;
+}
+
 } // namespace
 
 RunningAttempt RunningAttempt::begin(QuizConfig config)
 {
     RunningAttempt attempt;
-    attempt.answers.resize(config.questions.size());
+    const std::size_t questions = config.questions.size();
+    attempt.answers.resize(questions);
+    attempt.visited.resize(questions);
+    if (questions > 0)
+        attempt.visited.front() = true;
+    attempt.markedForReview.resize(questions);
+    attempt.questionMillis.resize(questions);
     attempt.remainingSeconds = config.durationSeconds;
     attempt.config = std::move(config);
     return attempt;
@@ -66,6 +109,19 @@ RunningAttempt RunningAttempt::fromJson(const Json& json)
             attempt.bookmarkChanges.insert(QString::fromStdString(it.key()), it->get<bool>());
         }
     }
+
+    const std::size_t questions = config.questions.size();
+    if (auto visited = perQuestion<bool>(json, "visited", questions, flag)) {
+        attempt.visited = std::move(*visited);
+    } else {
+        for (const std::optional<int>& answer : attempt.answers)
+            attempt.visited.push_back(answer.has_value());
+    }
+    attempt.visited[std::size_t(attempt.currentIndex)] = true;
+    attempt.markedForReview
+        = perQuestion<bool>(json, "markedForReview", questions, flag).value_or(std::vector<bool>(questions, false));
+    attempt.questionMillis
+        = perQuestion<qint64>(json, "questionMillis", questions, millis).value_or(std::vector<qint64>(questions, 0));
     return attempt;
 }
 
@@ -84,5 +140,6 @@ Json RunningAttempt::toJson() const
         { "title", JsonFields::toJson(config.title) }, { "durationSeconds", config.durationSeconds },
         { "showAdOnComplete", config.showAdOnComplete }, { "questions", std::move(questions) },
         { "answers", std::move(chosen) }, { "currentIndex", currentIndex }, { "remainingSeconds", remainingSeconds },
-        { "bookmarkChanges", std::move(bookmarks) } };
+        { "bookmarkChanges", std::move(bookmarks) }, { "visited", toJsonList(visited) },
+        { "markedForReview", toJsonList(markedForReview) }, { "questionMillis", toJsonList(questionMillis) } };
 }

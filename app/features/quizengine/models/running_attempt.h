@@ -17,8 +17,13 @@ struct RunningAttempt {
     qint64 remainingSeconds = 0;
     // Bookmarks set (true) or removed (false) during the attempt, by question id.
     QMap<QString, bool> bookmarkChanges;
+    // One per question each. An attempt kept before these were counts its answered questions and
+    // the current one as visited, nothing as marked and no time spent.
+    std::vector<bool> visited;
+    std::vector<bool> markedForReview;
+    std::vector<qint64> questionMillis;
 
-    // A fresh attempt at `config`: nothing answered, the first question, the whole time.
+    // A fresh attempt at `config`: nothing answered, the first question shown, the whole time.
     static RunningAttempt begin(QuizConfig config);
 
     // Throws JsonFields::FormatError for another version or a state that cannot be carried on.

@@ -163,36 +163,16 @@ Page {
                         { name: "Wrong", label: qsTr("Wrong"), count: page.result.wrongCount, tone: AppTheme.red, icon: "cancel" },
                         { name: "Skipped", label: qsTr("Skipped"), count: page.result.unattemptedCount, tone: AppTheme.grey, icon: "remove_circle" }
                     ] : []
-                    delegate: Rectangle {
+                    delegate: ResultStatTile {
                         id: countTile
                         required property var modelData
                         objectName: "countTile" + countTile.modelData.name
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        implicitHeight: 104
-                        radius: AppTheme.cardRadius
-                        color: Theme.surface
-                        border.color: Theme.divider
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: countTile.modelData.label + " " + countTile.modelData.count
-                        ColumnLayout {
-                            anchors.centerIn: parent
-                            spacing: 2
-                            MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: countTile.modelData.icon; size: 26; color: countTile.modelData.tone }
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: countTile.modelData.count
-                                font.pixelSize: 22
-                                font.weight: Font.Bold
-                                color: Theme.text
-                            }
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: countTile.modelData.label
-                                font.pixelSize: 12
-                                color: Theme.secondaryText
-                            }
-                        }
+                        iconName: countTile.modelData.icon
+                        tone: countTile.modelData.tone
+                        value: String(countTile.modelData.count)
+                        label: countTile.modelData.label
                     }
                 }
             }
@@ -215,6 +195,101 @@ Page {
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: Theme.text
+                    }
+                }
+            }
+
+            SectionHeader {
+                visible: page.result && page.result.timed
+                Layout.topMargin: 6
+                title: qsTr("Time per question")
+            }
+            RowLayout {
+                visible: page.result && page.result.timed
+                Layout.fillWidth: true
+                spacing: 10
+                Repeater {
+                    model: page.result ? [
+                        { name: "Correct", label: qsTr("On correct"), value: page.result.timeOnCorrectText, tone: AppTheme.green, icon: "check_circle" },
+                        { name: "Wrong", label: qsTr("On wrong"), value: page.result.timeOnWrongText, tone: AppTheme.red, icon: "cancel" },
+                        { name: "Unattempted", label: qsTr("On unattempted"), value: page.result.timeOnUnattemptedText, tone: AppTheme.grey, icon: "remove_circle" }
+                    ] : []
+                    delegate: ResultStatTile {
+                        id: timeTile
+                        required property var modelData
+                        objectName: "timeOn" + timeTile.modelData.name
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        iconName: timeTile.modelData.icon
+                        tone: timeTile.modelData.tone
+                        value: timeTile.modelData.value
+                        label: timeTile.modelData.label
+                        valueSize: 17
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "slowestQuestions"
+                visible: page.result && page.result.timed
+                Layout.fillWidth: true
+                implicitHeight: slowest.implicitHeight + 24
+                radius: AppTheme.cardRadius
+                color: Theme.surface
+                border.color: Theme.divider
+                ColumnLayout {
+                    id: slowest
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 12
+                    spacing: 8
+                    Label {
+                        text: qsTr("Slowest questions")
+                        font.pixelSize: AppTheme.cardTitleSize
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                    Repeater {
+                        model: page.result ? page.result.slowestQuestions : null
+                        delegate: RowLayout {
+                            id: slowRow
+                            required property int index
+                            required property string number
+                            required property string timeText
+                            required property int status
+                            required property string verdict
+                            readonly property color tone: slowRow.status === QuizReviewModel.Correct ? AppTheme.green
+                                                        : slowRow.status === QuizReviewModel.Wrong ? AppTheme.red : AppTheme.grey
+                            objectName: "slowQuestion" + slowRow.index
+                            Layout.fillWidth: true
+                            spacing: 10
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: slowRow.number + ", " + slowRow.timeText + ", " + slowRow.verdict
+                            Label {
+                                Layout.preferredWidth: 44
+                                text: slowRow.number
+                                font.weight: Font.Bold
+                                color: Theme.text
+                            }
+                            Label {
+                                objectName: "slowQuestionTime" + slowRow.index
+                                Layout.fillWidth: true
+                                text: slowRow.timeText
+                                color: Theme.text
+                            }
+                            MaterialIcon {
+                                name: slowRow.status === QuizReviewModel.Correct ? "check_circle"
+                                    : slowRow.status === QuizReviewModel.Wrong ? "cancel" : "remove_circle"
+                                size: 18
+                                color: slowRow.tone
+                            }
+                            Label {
+                                objectName: "slowQuestionVerdict" + slowRow.index
+                                text: slowRow.verdict
+                                font.pixelSize: AppTheme.smallTextSize
+                                color: Theme.secondaryText
+                            }
+                        }
                     }
                 }
             }

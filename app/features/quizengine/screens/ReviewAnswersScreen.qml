@@ -42,6 +42,7 @@ Page {
             required property int status
             required property var options
             required property string explanation
+            required property string timeText
             readonly property bool bookmarked: UserProgressProvider.bookmarkedQuestionIds.indexOf(entry.questionId) >= 0
             readonly property color statusColor: entry.status === QuizReviewModel.Correct ? AppTheme.green
                                                : entry.status === QuizReviewModel.Wrong ? AppTheme.red : AppTheme.grey
@@ -76,6 +77,14 @@ Page {
                             focusPolicy: Qt.NoFocus
                         }
                         Item { Layout.fillWidth: true }
+                        Label {
+                            objectName: "reviewTime" + entry.index
+                            visible: entry.timeText !== ""
+                            text: entry.timeText
+                            font.pixelSize: AppTheme.captionSize
+                            color: Theme.secondaryText
+                            Accessible.name: qsTr("Time spent %1").arg(entry.timeText)
+                        }
                         IconToolButton {
                             objectName: "reviewBookmarkButton" + entry.index
                             implicitWidth: 40

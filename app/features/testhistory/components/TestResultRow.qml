@@ -3,13 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Veltrasa
 
-// One stored attempt: the score in a navy badge, the title, when and how accurately, the percentile.
+// One stored attempt: the score in a navy badge, the title, when and how accurately, the time a
+// question took on average (when the attempt was timed), the percentile.
 Rectangle {
     id: row
     property string scoreText
     property string title
     property string detail
     property string percentileText
+    property string averageTimeText
 
     implicitHeight: 76
     radius: AppTheme.cardRadius
@@ -17,6 +19,7 @@ Rectangle {
     border.color: Theme.divider
     Accessible.role: Accessible.StaticText
     Accessible.name: row.title + ", " + row.scoreText + ", " + row.detail + ", " + row.percentileText
+                     + (row.averageTimeText !== "" ? ", " + row.averageTimeText : "")
 
     RowLayout {
         anchors.fill: parent
@@ -60,6 +63,16 @@ Rectangle {
                 objectName: "resultDetail"
                 Layout.fillWidth: true
                 text: row.detail
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 12
+                color: Theme.secondaryText
+            }
+            Label {
+                objectName: "resultAverageTime"
+                Layout.fillWidth: true
+                visible: row.averageTimeText !== ""
+                text: row.averageTimeText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 12

@@ -59,6 +59,7 @@ Page {
             required property string title
             required property string detail
             required property string percentileText
+            required property string averageTimeText
 
             width: entry.ListView.view.width
             height: row.implicitHeight
@@ -72,6 +73,7 @@ Page {
                 title: entry.title
                 detail: entry.detail
                 percentileText: entry.percentileText
+                averageTimeText: entry.averageTimeText
             }
         }
     }
