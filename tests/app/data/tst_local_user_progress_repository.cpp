@@ -303,18 +303,23 @@ private slots:
         QCOMPARE(await(m_repository->getReviewSchedule()).keys(), readable);
         QCOMPARE(await(m_repository->getErrorLogQuestionIds()), (QStringList { "x", "g" }));
 
-        // A value that is no object at all is replaced by the put; a bad card is read around
-        // again on every read.
-        const bool wholeValueLost = readable.isEmpty();
-        if (wholeValueLost)
+        // A value that is no object at all is set aside by the put and a new schedule begins; a
+        // bad card is read around again on every read.
+        const bool wholeValueUnreadable = readable.isEmpty();
+        if (wholeValueUnreadable)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
         await(m_repository->putReviewCards({ { "n", { 1, 1, 2.5, QDate(2026, 3, 3) } } }));
-        if (!wholeValueLost)
+        if (!wholeValueUnreadable)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
         QCOMPARE(await(m_repository->getReviewSchedule()).keys(), readable + QStringList { "n" });
-        // A bad card's text stays as it was stored.
-        if (!wholeValueLost)
+        const std::optional<QString> setAside = m_store->getString(QStringLiteral("progress.review_schedule_unreadable"));
+        if (wholeValueUnreadable) {
+            QCOMPARE(setAside, text);
+        } else {
+            QVERIFY(!setAside);
+            // A bad card's text stays as it was stored.
             QVERIFY(m_store->getString(key)->startsWith(text.left(text.indexOf(QLatin1String(",\"g\"")))));
+        }
     }
 
     void aScheduleOfAnotherKindReadsEmpty()
@@ -325,6 +330,13 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("wrong kind")));
         QVERIFY(await(m_repository->getReviewSchedule()).isEmpty());
         QCOMPARE(await(m_repository->getDisplayName()), QStringLiteral("Aspirant"));
+
+        // The next card starts a new schedule; the value of the other kind is kept aside.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("wrong kind")));
+        await(m_repository->putReviewCards({ { "n", { 1, 1, 2.5, QDate(2026, 3, 3) } } }));
+        QCOMPARE(await(m_repository->getReviewSchedule()).keys(), QStringList { "n" });
+        QCOMPARE(m_store->getStringList(QStringLiteral("progress.review_schedule_unreadable")),
+            (QStringList { "not", "text" }));
     }
 
     void removingFromTheErrorLogDropsTheCard()

@@ -17,6 +17,8 @@ const QString displayNameKey = QStringLiteral("progress.display_name");
 const QString darkModeKey = QStringLiteral("progress.dark_mode");
 // One compact JSON object text: question id → review card.
 const QString reviewScheduleKey = QStringLiteral("progress.review_schedule");
+// Where a stored schedule that could not be read at all is kept instead of being overwritten.
+const QString unreadableScheduleKey = QStringLiteral("progress.review_schedule_unreadable");
 
 std::optional<int> parseDay(const QString& text)
 {
@@ -173,8 +175,24 @@ JsonFields::Json LocalUserProgressRepository::readSchedule() const
     return schedule;
 }
 
+bool LocalUserProgressRepository::holdsUnreadableSchedule() const
+{
+    if (!m_store->value(reviewScheduleKey))
+        return false;
+    try {
+        const JsonFields::Json schedule
+            = JsonFields::Json::parse(m_store->getString(reviewScheduleKey)->toStdString(), nullptr, false);
+        return schedule.is_discarded() || !schedule.is_object();
+    } catch (const PreferencesError&) {
+        return true;
+    }
+}
+
 void LocalUserProgressRepository::writeSchedule(const JsonFields::Json& schedule)
 {
+    // The first unreadable value is kept aside, so a damaged schedule can still be looked at.
+    if (holdsUnreadableSchedule() && !m_store->value(unreadableScheduleKey))
+        m_store->setValue(unreadableScheduleKey, *m_store->value(reviewScheduleKey));
     m_store->setString(reviewScheduleKey, QString::fromStdString(schedule.dump()));
 }
 

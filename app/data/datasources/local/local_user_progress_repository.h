@@ -42,6 +42,7 @@ private:
     QCoro::Task<void> toggleMember(QString key, QString member);
     // The stored schedule as a JSON object, or an empty one (with a warning) when it cannot be read.
     JsonFields::Json readSchedule() const;
+    bool holdsUnreadableSchedule() const;
     void writeSchedule(const JsonFields::Json& schedule);
 
     std::shared_ptr<PreferencesStore> m_store;
