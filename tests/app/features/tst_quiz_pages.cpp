@@ -353,6 +353,12 @@ private slots:
         QCOMPARE(colourOf(find(first, "stateTileShape")), colours.markedTile);
         QCOMPARE(colourOf(find(find(sheet, "paletteTile1"), "stateTileShape")), colours.notAnsweredTile);
 
+        // Each filter chip names its state.
+        QCOMPARE(find(sheet, QStringLiteral("paletteFilter%1").arg(int(QuestionStates::NotAnswered)))
+                     ->property("label")
+                     .toString(),
+            QuestionStates::text(QuestionStates::NotAnswered));
+
         // Narrowed to the unanswered questions, then to a state no question is in, then all again.
         click(find(sheet, QStringLiteral("paletteFilter%1").arg(int(QuestionStates::NotAnswered))));
         QVERIFY(find(sheet, QStringLiteral("paletteFilter%1").arg(int(QuestionStates::NotAnswered)))

@@ -65,9 +65,10 @@ BottomSheet {
             delegate: ChoiceChip {
                 id: filterChip
                 required property int questionState
-                required property string label
+                // The chip's own `label` would shadow the role of that name.
+                required property var model
                 objectName: "paletteFilter" + filterChip.questionState
-                label: filterChip.label
+                label: filterChip.model.label
                 chosen: sheet.session.paletteFilter.state === filterChip.questionState
                 onClicked: sheet.session.paletteFilter.state = filterChip.questionState
             }
