@@ -160,14 +160,12 @@ bool MathMarkup::hasMarkup(const QString& text)
     return text.contains(QLatin1String("_{")) || text.contains(QLatin1String("^{"));
 }
 
-QString MathMarkup::toRichText(const QString& text, int lineHeightPercent)
+QString MathMarkup::toRichText(const QString& text)
 {
     // Escaped before anything else: no character of the content can open a tag or an entity.
     const QString escaped = text.toHtmlEscaped();
-    QString style = QStringLiteral("white-space:pre-wrap");
-    if (lineHeightPercent != 100)
-        style += QStringLiteral(";line-height:%1%").arg(lineHeightPercent);
-    return QStringLiteral("<div style=\"%1\">").arg(style) + rich(parse(escaped).pieces, 1) + QStringLiteral("</div>");
+    return QStringLiteral("<div style=\"white-space:pre-wrap\">") + rich(parse(escaped).pieces, 1)
+        + QStringLiteral("</div>");
 }
 
 QString MathMarkup::toPlainText(const QString& text)

@@ -21,16 +21,13 @@ public:
     // Rich text for a Qt Quick Text: every character of the text escaped, then the groups made
     // into <sub>/<sup>; white space and line breaks kept. A group inside a group, which Qt cannot
     // raise or lower twice, uses Unicode sub/superscript letters or else keeps its `_`/`^`.
-    static QString toRichText(const QString& text, int lineHeightPercent = 100);
+    static QString toRichText(const QString& text);
     // The text as one reads it aloud or types it in a search: groups as `_x` / `^(x + 1)`.
     static QString toPlainText(const QString& text);
     // No brace left open or unmatched and no group nested deeper than one level.
     static bool isWellFormed(const QString& text);
 
     Q_INVOKABLE bool marked(const QString& text) const { return hasMarkup(text); }
-    Q_INVOKABLE QString richText(const QString& text, qreal lineHeight) const
-    {
-        return toRichText(text, qRound(lineHeight * 100));
-    }
+    Q_INVOKABLE QString richText(const QString& text) const { return toRichText(text); }
     Q_INVOKABLE QString plainText(const QString& text) const { return toPlainText(text); }
 };

@@ -19,7 +19,7 @@ QString inBlock(const QString& body)
 QString withoutOwnTags(const QString& rich)
 {
     static const QRegularExpression own(
-        QStringLiteral(R"(^<div style="white-space:pre-wrap(;line-height:\d+%)?">|</div>$|</?su[bp]>|<br>)"));
+        QStringLiteral(R"(^<div style="white-space:pre-wrap">|</div>$|</?su[bp]>|<br>)"));
     return QString(rich).remove(own);
 }
 
@@ -96,12 +96,6 @@ private slots:
         QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("&(?!(amp|lt|gt|quot);)"))), qPrintable(rest));
     }
 
-    void lineSpacingGoesIntoTheBlock()
-    {
-        QCOMPARE(MathMarkup::toRichText(QStringLiteral("x^{2}"), 125),
-            QStringLiteral("<div style=\"white-space:pre-wrap;line-height:125%\">x<sup>2</sup></div>"));
-    }
-
     void plainText_data()
     {
         QTest::addColumn<QString>("text");
@@ -170,8 +164,8 @@ private slots:
         QCOMPARE(MathMarkup::toPlainText(text).count(u'x'), text.count(u'x'));
     }
 
-    // The component in a real scene: plain text stays plain, markup is drawn smaller, and the
-    // height the layouts read covers the spaced lines.
+    // The component in a real scene: plain text stays plain, markup is drawn smaller, and lines are
+    // spaced alike whether the text has markup from the start or gains it later.
     void componentDrawsMarkupAndLeavesPlainTextAlone()
     {
         QQmlEngine engine;
@@ -185,13 +179,15 @@ private slots:
                 property alias plain: plain
                 property alias adHoc: adHoc
                 property alias marked: marked
-                property alias spacedPlain: spacedPlain
+                property alias unspaced: unspaced
                 property alias spacedMarked: spacedMarked
+                property alias switched: switched
                 MathText { id: plain; width: 600; markup: "<b>x</b> & x2x2x2"; font.pixelSize: 30 }
                 MathText { id: adHoc; width: 600; markup: "x2x2x2x2"; font.pixelSize: 30 }
                 MathText { id: marked; width: 600; markup: "x^{2}x_{2}x^{2}x_{2}"; font.pixelSize: 30 }
-                MathText { id: spacedPlain; width: 600; markup: "x2"; lineSpacing: 1.5; font.pixelSize: 30 }
-                MathText { id: spacedMarked; width: 600; markup: "x^{2}"; lineSpacing: 1.5; font.pixelSize: 30 }
+                MathText { id: unspaced; width: 120; markup: "v_{a} v_{b} v_{c} v_{d} v_{e} v_{f}"; font.pixelSize: 30 }
+                MathText { id: spacedMarked; width: 120; markup: "v_{a} v_{b} v_{c} v_{d} v_{e} v_{f}"; lineHeight: 1.5; font.pixelSize: 30 }
+                MathText { id: switched; width: 120; markup: "v a v b v c v d v e v f"; lineHeight: 1.5; font.pixelSize: 30 }
             })",
             QUrl(QStringLiteral("qrc:/test/MathScene.qml")));
         std::unique_ptr<QObject> root(component.create());
@@ -205,7 +201,16 @@ private slots:
         QCOMPARE(item("marked")->property("textFormat").toInt(), int(Qt::RichText));
         QVERIFY2(item("marked")->implicitWidth() < item("adHoc")->implicitWidth(),
             "sub- and superscripts are not drawn smaller");
-        QCOMPARE(item("spacedMarked")->implicitHeight(), item("spacedPlain")->implicitHeight());
+
+        // The quiz shows one question after another in the same item.
+        item("switched")->setProperty("markup", item("spacedMarked")->property("markup"));
+        QCOMPARE(item("switched")->property("textFormat").toInt(), int(Qt::RichText));
+        // Several lines (rich text reports no line count): taller than the one line of `marked`.
+        QVERIFY(item("unspaced")->property("contentHeight").toReal()
+            > 1.5 * item("marked")->property("contentHeight").toReal());
+        const qreal spaced = item("spacedMarked")->property("contentHeight").toReal();
+        QVERIFY2(spaced > item("unspaced")->property("contentHeight").toReal(), "the lines are not spaced");
+        QCOMPARE(item("switched")->property("contentHeight").toReal(), spaced);
     }
 };
 

@@ -45,7 +45,7 @@ ColumnLayout {
         markup: card.question.text || ""
         font.pixelSize: 18
         font.weight: Font.DemiBold
-        lineSpacing: 1.25
+        lineHeight: 1.25
         color: Theme.text
     }
 

@@ -106,7 +106,7 @@ Rectangle {
             Layout.fillWidth: true
             markup: card.content
             font.pixelSize: AppTheme.bodyTextSize
-            lineSpacing: 1.2
+            lineHeight: 1.2
             color: Theme.text
         }
     }
