@@ -43,10 +43,13 @@ private slots:
     void initTestCase()
     {
         m_repository = std::make_unique<LocalJeeRepository>(sourceDir());
-        for (const Chapter& chapter : *await(m_repository->getChapters()))
+        // Each result is held in a local: a range-for over *await(...) would outlive the list it reads.
+        const auto chapters = await(m_repository->getChapters());
+        for (const Chapter& chapter : *chapters)
             m_chapters.insert(chapter.id, chapter);
         for (const QString& subject : subjectIds()) {
-            for (const Question& question : *await(m_repository->getQuestions(subject)))
+            const auto questions = await(m_repository->getQuestions(subject));
+            for (const Question& question : *questions)
                 m_questions.insert(question.id, question);
         }
     }
@@ -179,10 +182,12 @@ private slots:
         for (const Question& q : std::as_const(m_questions))
             check(q.id, QStringList { q.text, q.explanation } + q.options);
         for (const Chapter& chapter : std::as_const(m_chapters)) {
-            for (const StudyNote& note : *await(m_repository->getNotes(chapter.id, chapter.subjectId)))
+            const auto notes = await(m_repository->getNotes(chapter.id, chapter.subjectId));
+            for (const StudyNote& note : *notes)
                 check(note.id, QStringList { note.content } + note.keyPoints);
         }
-        for (const Formula& formula : *await(m_repository->getFormulas()))
+        const auto formulas = await(m_repository->getFormulas());
+        for (const Formula& formula : *formulas)
             check(formula.id, { formula.title, formula.expression, formula.description });
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
     }
@@ -221,7 +226,8 @@ private slots:
             [](const CollegeCutoff& c) { return c.instituteType == QLatin1String("IIT"); }));
 
         static const QRegularExpression urlSafe(QStringLiteral("^[a-z0-9][a-z0-9._-]*\\.pdf$"));
-        for (const OfficialPaper& paper : *await(m_repository->getOfficialPapers()))
+        const auto papers = await(m_repository->getOfficialPapers());
+        for (const OfficialPaper& paper : *papers)
             QVERIFY2(urlSafe.match(paper.fileName).hasMatch(), qPrintable(paper.fileName));
 
         QVERIFY(await(m_repository->getNews())->size() >= 12);
