@@ -1,5 +1,6 @@
 #include "data/datasources/local/content_error.h"
 #include "data/datasources/local/local_jee_repository.h"
+#include "data/datasources/local/question_index.h"
 #include "test_support.h"
 
 #include <QTemporaryDir>
@@ -134,6 +135,40 @@ private slots:
         const auto questions = await(m_repository->getQuestionsByIds({ QStringLiteral("dup") }));
         QCOMPARE(questions.size(), std::size_t(1));
         QCOMPARE(questions[0].text, QStringLiteral("maths copy"));
+    }
+
+    // Thousands of ids in one table, so that ids share slots' neighbourhoods and probe past each other.
+    void indexFindsEveryIdAndOnlyThose()
+    {
+        std::vector<SharedList<Question>> lists;
+        QHash<QString, QString> expectedText;
+        for (int list = 0; list < 3; ++list) {
+            auto questions = std::make_shared<std::vector<Question>>();
+            for (int n = 0; n < 4000; ++n) {
+                Question question;
+                question.id = QStringLiteral("q%1").arg(list * 4000 + n);
+                question.text = QStringLiteral("list %1").arg(list);
+                questions->push_back(question);
+            }
+            for (const char* id : { "", "Q1", "प्रश्न-1", "shared" }) {
+                Question question;
+                question.id = QString::fromUtf8(id);
+                question.text = QStringLiteral("list %1").arg(list);
+                questions->push_back(question);
+            }
+            for (const Question& question : *questions)
+                expectedText.insert(question.id, question.text);
+            lists.push_back(std::move(questions));
+        }
+        const QuestionIndex index(lists);
+        for (auto it = expectedText.cbegin(); it != expectedText.cend(); ++it) {
+            const Question* found = index.find(it.key());
+            QVERIFY2(found, qPrintable(it.key()));
+            QCOMPARE(found->id, it.key());
+            QCOMPARE(found->text, it.value());
+        }
+        for (const char* missing : { "q12000", "q", "q1 ", "q01", "प्रश्न", "Shared" })
+            QVERIFY2(!index.find(QString::fromUtf8(missing)), missing);
     }
 
     void pickedQuestionsOutliveTheRepository()
