@@ -1,18 +1,15 @@
 #include "features/quizengine/question_times.h"
 
-#include <QCoreApplication>
+#include "features/quizengine/quiz_figures.h"
 
 namespace QuestionTimes {
 
 QString durationText(qint64 seconds)
 {
-    const qint64 minutes = seconds / 60;
-    const qint64 rest = seconds % 60;
-    if (minutes == 0)
-        return QCoreApplication::translate("QuestionTimes", "%1 s").arg(rest);
-    if (rest == 0)
-        return QCoreApplication::translate("QuestionTimes", "%1 min").arg(minutes);
-    return QCoreApplication::translate("QuestionTimes", "%1 min %2 s").arg(minutes).arg(rest);
+    // The same form as the attempt's time taken, so the result page reads one way throughout.
+    if (seconds < 60)
+        return QStringLiteral("%1s").arg(seconds);
+    return QuizFigures::timeTakenText(seconds);
 }
 
 TestResult::QuestionSeconds byQuestionId(const std::vector<Question>& questions, const std::vector<qint64>& seconds)

@@ -9,7 +9,7 @@
 // Seconds per question as a result stores them, and as the result, review and history show them.
 namespace QuestionTimes {
 
-// "45 s", "1 min 12 s", "2 min"
+// "45s", "1m 12s", "2m 0s"
 QString durationText(qint64 seconds);
 
 // The stored form: question id → seconds, in quiz order; a question asked twice adds up.

@@ -217,13 +217,13 @@ private slots:
         QCOMPARE(find(result, "timeTakenLabel")->property("text").toString(), QStringLiteral("Time taken: 0m 0s"));
         auto figure
             = [&](const char* tile) { return find(find(result, tile), "statTileValue")->property("text").toString(); };
-        QCOMPARE(figure("timeOnCorrect"), QStringLiteral("1 min 5 s"));
-        QCOMPARE(figure("timeOnWrong"), QStringLiteral("0 s"));
-        QCOMPARE(figure("timeOnUnattempted"), QStringLiteral("0 s"));
+        QCOMPARE(figure("timeOnCorrect"), QStringLiteral("1m 5s"));
+        QCOMPARE(figure("timeOnWrong"), QStringLiteral("0s"));
+        QCOMPARE(figure("timeOnUnattempted"), QStringLiteral("0s"));
         QCOMPARE(figure("countTileCorrect"), QStringLiteral("1"));
         QVERIFY(find<QQuickItem>(result, "slowestQuestions")->isVisible());
         QTRY_VERIFY(find(result, "slowQuestion2"));
-        QCOMPARE(find(result, "slowQuestionTime0")->property("text").toString(), QStringLiteral("1 min 5 s"));
+        QCOMPARE(find(result, "slowQuestionTime0")->property("text").toString(), QStringLiteral("1m 5s"));
         QCOMPARE(find(result, "slowQuestionVerdict0")->property("text").toString(), QStringLiteral("Correct"));
 
         // A real click: the result page keeps working after the quiz page is gone.
@@ -237,8 +237,8 @@ private slots:
         QQuickItem* review = top();
         QTRY_VERIFY(find(review, "reviewCard1"));
         QVERIFY(find<QQuickItem>(review, "explanation0")->isVisible());
-        QCOMPARE(find(review, "reviewTime0")->property("text").toString(), QStringLiteral("1 min 5 s"));
-        QCOMPARE(find(review, "reviewTime1")->property("text").toString(), QStringLiteral("0 s"));
+        QCOMPARE(find(review, "reviewTime0")->property("text").toString(), QStringLiteral("1m 5s"));
+        QCOMPARE(find(review, "reviewTime1")->property("text").toString(), QStringLiteral("0s"));
         QVERIFY(!find<QQuickItem>(review, "explanation1")->isVisible());
         QObject* bookmark = find(review, "reviewBookmarkButton1");
         QCOMPARE(bookmark->property("text").toString(), QStringLiteral("bookmark_border"));

@@ -151,11 +151,11 @@ private slots:
     {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << qint64(0) << "0 s";
-        QTest::newRow("under a minute") << qint64(45) << "45 s";
-        QTest::newRow("a whole minute") << qint64(60) << "1 min";
-        QTest::newRow("minutes and seconds") << qint64(72) << "1 min 12 s";
-        QTest::newRow("past an hour") << qint64(3725) << "62 min 5 s";
+        QTest::newRow("none") << qint64(0) << "0s";
+        QTest::newRow("under a minute") << qint64(45) << "45s";
+        QTest::newRow("a whole minute") << qint64(60) << "1m 0s";
+        QTest::newRow("minutes and seconds") << qint64(72) << "1m 12s";
+        QTest::newRow("past an hour") << qint64(3725) << "62m 5s";
     }
     void durationText()
     {
@@ -178,21 +178,21 @@ private slots:
         QTest::newRow("seven timed") << mixed
                                      << TestResult::QuestionSeconds { { "q1", 30 }, { "q2", 95 }, { "q3", 0 },
                                             { "q4", 72 }, { "q5", 30 }, { "q6", 12 }, { "q7", 200 } }
-                                     << QStringList { "5 min 2 s", "2 min 5 s", "12 s" }
-                                     << QStringList { "Q7|3 min 20 s|Correct", "Q2|1 min 35 s|Wrong",
-                                            "Q4|1 min 12 s|Correct", "Q1|30 s|Correct", "Q5|30 s|Wrong" }
-                                     << QStringList { "30 s", "1 min 35 s", "0 s", "1 min 12 s", "30 s", "12 s",
-                                            "3 min 20 s" };
+                                     << QStringList { "5m 2s", "2m 5s", "12s" }
+                                     << QStringList { "Q7|3m 20s|Correct", "Q2|1m 35s|Wrong",
+                                            "Q4|1m 12s|Correct", "Q1|30s|Correct", "Q5|30s|Wrong" }
+                                     << QStringList { "30s", "1m 35s", "0s", "1m 12s", "30s", "12s",
+                                            "3m 20s" };
         QTest::newRow("fewer than five") << QuizFigures::Answers { std::nullopt, 1 }
                                          << TestResult::QuestionSeconds { { "q1", 9 }, { "q2", 61 } }
-                                         << QStringList { "1 min 1 s", "0 s", "9 s" }
-                                         << QStringList { "Q2|1 min 1 s|Correct", "Q1|9 s|Unattempted" }
-                                         << QStringList { "9 s", "1 min 1 s" };
+                                         << QStringList { "1m 1s", "0s", "9s" }
+                                         << QStringList { "Q2|1m 1s|Correct", "Q1|9s|Unattempted" }
+                                         << QStringList { "9s", "1m 1s" };
         // A question the record holds no time of is left out, not read as 0 s.
         QTest::newRow("one question untimed")
             << QuizFigures::Answers { 1, 0, 1 } << TestResult::QuestionSeconds { { "q1", 5 }, { "q3", 8 } }
-            << QStringList { "13 s", "0 s", "0 s" } << QStringList { "Q3|8 s|Correct", "Q1|5 s|Correct" }
-            << QStringList { "5 s", "", "8 s" };
+            << QStringList { "13s", "0s", "0s" } << QStringList { "Q3|8s|Correct", "Q1|5s|Correct" }
+            << QStringList { "5s", "", "8s" };
         QTest::newRow("stored before times were kept")
             << QuizFigures::Answers { 1, 0, std::nullopt } << TestResult::QuestionSeconds {}
             << QStringList { "", "", "" } << QStringList {} << QStringList { "", "", "" };

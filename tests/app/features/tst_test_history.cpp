@@ -320,12 +320,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("stored before times were kept") << TestResult::QuestionSeconds {} << "";
         QTest::newRow("a minute each") << TestResult::QuestionSeconds { { "a", 30 }, { "b", 90 } }
-                                       << "1 min per question";
+                                       << "1m 0s per question";
         QTest::newRow("halves round up") << TestResult::QuestionSeconds { { "a", 10 }, { "b", 11 } }
-                                         << "11 s per question";
+                                         << "11s per question";
         QTest::newRow("untouched questions count")
-            << TestResult::QuestionSeconds { { "a", 144 }, { "b", 0 } } << "1 min 12 s per question";
-        QTest::newRow("all at zero") << TestResult::QuestionSeconds { { "a", 0 } } << "0 s per question";
+            << TestResult::QuestionSeconds { { "a", 144 }, { "b", 0 } } << "1m 12s per question";
+        QTest::newRow("all at zero") << TestResult::QuestionSeconds { { "a", 0 } } << "0s per question";
     }
     void averageTimePerQuestion()
     {
@@ -424,7 +424,7 @@ private slots:
             return findInScene<QQuickItem>(
                 findInScene(page, QStringLiteral("resultRow_%1").arg(row)), QStringLiteral("resultAverageTime"));
         };
-        QCOMPARE(averageOfRow(0)->property("text").toString(), QStringLiteral("45 s per question"));
+        QCOMPARE(averageOfRow(0)->property("text").toString(), QStringLiteral("45s per question"));
         QVERIFY(averageOfRow(0)->isVisible());
         QVERIFY(!averageOfRow(1)->isVisible());
         QCOMPARE(
