@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Veltrasa
 
 // The warm cream ground of the splash and sign-in pages with drifting study symbols on it.
@@ -14,23 +13,19 @@ Item {
 
     Accessible.ignored: true
 
-    Shape {
-        anchors.fill: parent
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: LinearGradient {
-                x1: 0
-                y1: 0
-                x2: backdrop.diagonal ? backdrop.width : 0
-                y2: backdrop.height
-                GradientStop { position: 0; color: backdrop.topColor }
-                GradientStop { position: 1; color: backdrop.bottomColor }
-            }
-            startX: 0; startY: 0
-            PathLine { x: backdrop.width; y: 0 }
-            PathLine { x: backdrop.width; y: backdrop.height }
-            PathLine { x: 0; y: backdrop.height }
-            PathLine { x: 0; y: 0 }
+    // A plain gradient, turned along the diagonal when asked (the clip trims its corners): cheaper to
+    // draw first than a shape, and the start of the app waits for it.
+    clip: backdrop.diagonal
+
+    Rectangle {
+        readonly property real span: Math.hypot(backdrop.width, backdrop.height)
+        anchors.centerIn: parent
+        width: backdrop.diagonal ? span : backdrop.width
+        height: backdrop.diagonal ? span : backdrop.height
+        rotation: backdrop.diagonal ? -Math.atan2(backdrop.width, backdrop.height) * 180 / Math.PI : 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: backdrop.topColor }
+            GradientStop { position: 1; color: backdrop.bottomColor }
         }
     }
 

@@ -16,7 +16,14 @@ Item {
 
     FloatingSymbolsModel {
         id: symbols
-        Component.onCompleted: symbols.count = backdrop.count
+    }
+
+    // The symbols join once the window has shown a frame: the first frame of the app never waits
+    // for their glyphs.
+    Connections {
+        target: backdrop.Window.window
+        enabled: symbols.count !== backdrop.count
+        function onFrameSwapped() { symbols.count = backdrop.count }
     }
 
     NumberAnimation on clock {

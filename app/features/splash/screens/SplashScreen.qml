@@ -45,6 +45,9 @@ Page {
     Column {
         anchors.centerIn: parent
         width: parent.width
+        // All of it starts transparent: hidden until the brand starts to play, the first frame of the
+        // app draws only the ground and does not wait for the logo's canvas or the title's glyphs.
+        visible: splash.progress > 0
 
         AppLogoMark {
             objectName: "splashLogo"
