@@ -52,33 +52,29 @@ QStringView QuestionIndex::keyOf(const Slot& slot) const
     return QStringView(m_keys.data() + slot.keyOffset, qsizetype(slot.keyLength));
 }
 
+// Where the id sits, or the free slot where it would go.
+std::size_t QuestionIndex::slotOf(quint64 hash, QStringView id) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (!slot.question || (slot.hash == hash && keyOf(slot) == id))
+            return at;
+    }
+}
+
 void QuestionIndex::insert(const Question& question)
 {
     const quint64 hash = hashOf(question.id);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
-        Slot& slot = m_slots[at];
-        if (!slot.question) {
-            slot = { hash, quint32(m_keys.size()), quint32(question.id.size()), &question };
-            m_keys.insert(m_keys.end(), question.id.utf16(), question.id.utf16() + question.id.size());
-            return;
-        }
-        if (slot.hash == hash && keyOf(slot) == QStringView(question.id)) {
-            slot.question = &question;
-            return;
-        }
+    Slot& slot = m_slots[slotOf(hash, question.id)];
+    if (!slot.question) {
+        slot = { hash, quint32(m_keys.size()), quint32(question.id.size()), &question };
+        m_keys.insert(m_keys.end(), question.id.utf16(), question.id.utf16() + question.id.size());
     }
+    slot.question = &question;
 }
 
 const Question* QuestionIndex::find(QStringView id) const
 {
-    const quint64 hash = hashOf(id);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
-        const Slot& slot = m_slots[at];
-        if (!slot.question)
-            return nullptr;
-        if (slot.hash == hash && keyOf(slot) == id)
-            return slot.question;
-    }
+    return m_slots[slotOf(hashOf(id), id)].question;
 }

@@ -27,6 +27,7 @@ private:
 
     static quint64 hashOf(QStringView id);
     QStringView keyOf(const Slot& slot) const;
+    std::size_t slotOf(quint64 hash, QStringView id) const;
     void insert(const Question& question);
 
     std::vector<SharedList<Question>> m_lists;
